@@ -30,4 +30,4 @@ function(orbireel_precompile target)
         <fmt/format.h> <nlohmann/json.hpp> ${ARGN})
 endfunction()
 
-set(ENGINE_HEADERS <boost/describe.hpp> <boost/mp11.hpp> <glm/glm.hpp>)
+set(ENGINE_HEADERS <boost/describe.hpp> <boost/mp11.hpp> <boost/smart_ptr/intrusive_ptr.hpp> <glm/glm.hpp>)

@@ -1,0 +1,49 @@
+#include "support/engine/EngineFixture.h"
+
+#include <cmath>
+
+#include "engine/base/Clock.h"
+
+namespace Testing {
+namespace {
+
+int FramesIn(double seconds) {
+    return static_cast<int>(std::lround(seconds * Engine::Clock::kFramesPerSecond));
+}
+
+}  // namespace
+
+void EngineFixture::StartEngine() {
+    runtime_ = std::make_unique<Engine::Runtime>(Config);
+}
+
+void EngineFixture::StopEngine() {
+    if (!runtime_) return;
+    Config.StartTime = Engine::Clock::UnixTime();
+    ++*Config.Seed;
+    runtime_.reset();
+}
+
+void EngineFixture::RestartEngine() {
+    Runtime().Close();
+    StopEngine();
+    StartEngine();
+}
+
+void EngineFixture::Step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) Runtime().Step();
+}
+
+void EngineFixture::RunFor(double seconds) {
+    Step(FramesIn(seconds));
+}
+
+testing::AssertionResult EngineFixture::WaitUntil(const std::function<bool()>& condition, double seconds) {
+    for (int framesLeft = FramesIn(seconds); !condition(); --framesLeft) {
+        if (framesLeft == 0) return testing::AssertionFailure() << "still not so after " << seconds << " s";
+        Step();
+    }
+    return testing::AssertionSuccess();
+}
+
+}  // namespace Testing
