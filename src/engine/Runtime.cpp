@@ -2,7 +2,9 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
+#include "engine/motion/TweenRun.h"
 #include "engine/objects/World.h"
+#include "engine/widgets/Input.h"
 
 namespace Engine {
 
@@ -27,6 +29,7 @@ void Runtime::Step([[maybe_unused]] bool draw) {
     Clock::BeginFrame();
 
     // 1. What has come from outside
+    Service<Input>().Update();
     DeliverFinishedWork();
 
     // 2, 3. Updates
@@ -35,6 +38,7 @@ void Runtime::Step([[maybe_unused]] bool draw) {
 
     // 4. Motion
     Service<Routines>().Update();
+    Service<Tweens>().Update();
 
     // 5. Late updates
     world.StartPending();
