@@ -1,0 +1,69 @@
+#include "engine/content/Package.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace Engine {
+
+Package::Package(std::string label, std::shared_ptr<const FileSource> files, Package* builtIn)
+    : label_(std::move(label)), files_(std::move(files)), builtIn_(builtIn) {}
+
+Package::~Package() = default;
+
+std::string Package::PlaceOf(std::string_view path) const {
+    return fmt::format("{}/{}", label_, path);
+}
+
+std::vector<std::string> Package::Names(std::string_view folder, std::string_view extension) const {
+    const std::string prefix = fmt::format("{}/", folder);
+    std::vector<std::string> names;
+    for (const std::string& path : files_->Paths()) {
+        if (!path.starts_with(prefix) || !path.ends_with(extension)) continue;
+        names.push_back(path.substr(prefix.size(), path.size() - prefix.size() - extension.size()));
+    }
+    return names;
+}
+
+Package* Package::Holder(std::string_view path) {
+    if (files_->Has(path)) return this;
+    return builtIn_ ? builtIn_->Holder(path) : nullptr;
+}
+
+const Json& Package::Document(const std::string& path) {
+    std::unique_ptr<const Json>& document = documents_[path];
+    if (!document) document = std::make_unique<const Json>(ParseDocument(files_->Read(path), PlaceOf(path)));
+    return *document;
+}
+
+std::shared_ptr<const LoadedAsset> Package::FindAsset(const AssetType& type, std::string_view name) {
+    const std::string path = fmt::format("{}/{}{}", type.Folder, name, type.Extension);
+    Package* const holder = Holder(path);
+    return holder ? holder->LoadAsset(type, name, path) : nullptr;
+}
+
+std::shared_ptr<const LoadedAsset> Package::LoadAsset(const AssetType& type, std::string_view name,
+                                                      const std::string& path) {
+    const auto [entry, isNew] = assets_.try_emplace({type.Type, path});
+    if (!isNew) {
+        if (!entry->second) throw DataError(fmt::format("{}: the asset leads back to itself", PlaceOf(path)));
+        return entry->second;
+    }
+    try {
+        const AssetFile file(*this, std::string(name), {files_, path});
+        entry->second = std::make_shared<LoadedAsset>(LoadedAsset{file.Name(), type.Load(file)});
+        return entry->second;
+    } catch (...) {
+        assets_.erase(entry);
+        throw;
+    }
+}
+
+Json ParseDocument(std::string_view text, std::string_view place) {
+    try {
+        return Json::parse(text);
+    } catch (const Json::exception& error) {
+        throw DataError(fmt::format("{}: {}", place, error.what()));
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,111 @@
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <sstream>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "Steps.h"
+
+namespace Pack {
+namespace {
+
+/// The values of every attribute whose name ends in `name`.
+std::vector<std::string_view> AttributeValues(std::string_view xml, std::string_view name) {
+    const std::string start = fmt::format("{}=", name);
+    std::vector<std::string_view> values;
+    for (size_t at = xml.find(start); at != xml.npos; at = xml.find(start, at + 1)) {
+        const std::string_view rest = xml.substr(at + start.size());
+        if (rest.starts_with('"') || rest.starts_with('\''))
+            values.push_back(rest.substr(1, rest.find(rest[0], 1) - 1));
+    }
+    return values;
+}
+
+std::optional<std::vector<double>> RootNumbers(std::string_view svg, std::string_view name, size_t count) {
+    const size_t start = svg.find("<svg");
+    if (start == svg.npos) throw std::runtime_error("there is no <svg> element");
+    const auto values = AttributeValues(svg.substr(start, svg.find('>', start) - start), name);
+    if (values.empty()) return std::nullopt;
+
+    std::string text(values.front());
+    std::ranges::replace(text, ',', ' ');
+    std::istringstream in(text);
+    std::vector<double> numbers;
+    for (double number = 0; in >> number;) numbers.push_back(number);
+    if (!in.eof() || numbers.size() != count) throw std::runtime_error(fmt::format("{} needs {} numbers", name, count));
+    return numbers;
+}
+
+nlohmann::ordered_json DescribeSprite(std::string_view svg) {
+    const auto viewBox = RootNumbers(svg, "viewBox", 4);
+    if (!viewBox) throw std::runtime_error("the <svg> element needs a viewBox: it is the sprite's size");
+    const double width = viewBox->at(2);
+    const double height = viewBox->at(3);
+
+    nlohmann::ordered_json info{{"Size", {width, height}}};
+    if (const auto pivot = RootNumbers(svg, "data-pivot", 2)) info["Pivot"] = *pivot;
+    if (const auto slice = RootNumbers(svg, "data-slice", 4)) {
+        if (std::ranges::min(*slice) < 0 || slice->at(0) + slice->at(2) > width ||
+            slice->at(1) + slice->at(3) > height) {
+            throw std::runtime_error("data-slice does not fit into the viewBox");
+        }
+        info["Slice"] = *slice;
+    }
+    return info;
+}
+
+/// Adds `file` and every file that it refers to. The renderer would leave a missing one out without a word.
+void CollectReferences(const fs::path& file, std::set<fs::path>& files) {
+    if (!files.insert(file).second || file.extension() != ".svg") return;
+    const std::string svg = ReadFile(file);
+    for (const std::string_view reference : AttributeValues(svg, "href")) {
+        const std::string_view target = reference.substr(0, reference.find('#'));
+        if (target.empty() || target.starts_with("data:")) continue;
+        if (target.starts_with('/') || target.find("..") != target.npos) {
+            throw std::runtime_error(fmt::format("'{}': the renderer reads only this folder and those below", target));
+        }
+        CollectReferences((file.parent_path() / target).lexically_normal(), files);
+    }
+}
+
+std::string EscapeForDepfile(const fs::path& path) {
+    std::string escaped;
+    for (const char letter : path.string()) {
+        if (letter == ' ' || letter == '#') escaped += '\\';
+        escaped += letter;
+    }
+    return escaped;
+}
+
+}  // namespace
+
+void RenderSprite(const fs::path& source, const fs::path& output, const fs::path& depfile,
+                  std::string_view rendererVersion) {
+    const std::string svg = ReadFile(source);
+    const std::string info = DescribeSprite(svg).dump();
+    std::set<fs::path> files;
+    CollectReferences(source, files);
+
+    std::string recipe = fmt::format("{} {}", rendererVersion, Sha256(svg));
+    std::string dependencies = EscapeForDepfile(output) + ":";
+    for (const fs::path& file : files) {
+        recipe += Sha256(ReadFile(file));
+        dependencies += " " + EscapeForDepfile(file);
+    }
+    RenderCached(recipe, {"rsvg-convert", "--output", output, source}, output);
+    WriteFile(output.string() + ".json", info);
+    WriteFile(depfile, dependencies + "\n");
+}
+
+void RenderSound(const fs::path& source, const fs::path& output, const fs::path& renderer,
+                 const std::vector<fs::path>& inputs) {
+    // The renderer may treat a sound by its name or its folder's.
+    std::string recipe = source.parent_path().filename() / source.filename();
+    recipe += Sha256(ReadFile(source)) + Sha256(ReadFile(renderer));
+    for (const fs::path& input : inputs) recipe += Sha256(ReadFile(input));
+    RenderCached(recipe, {renderer, source, output}, output);
+}
+
+}  // namespace Pack
