@@ -5,6 +5,8 @@
 #include "engine/motion/TweenRun.h"
 #include "engine/objects/World.h"
 #include "engine/widgets/Input.h"
+#include "engine/window/DeveloperGui.h"
+#include "engine/window/Window.h"
 
 namespace Engine {
 
@@ -22,7 +24,7 @@ Runtime::~Runtime() {
     DestroyServices();
 }
 
-void Runtime::Step([[maybe_unused]] bool draw) {
+void Runtime::Step(bool draw) {
     if (paused_) return DeliverFinishedWork();
 
     World& world = Service<World>();
@@ -46,6 +48,8 @@ void Runtime::Step([[maybe_unused]] bool draw) {
 
     // 6. Drawing
     world.StartPending();
+    if (auto* const gui = FindService<DeveloperGui>()) gui->Update();
+    if (draw) Service<Window>().Draw();
 
     // 7. Between the frames
     Service<Routines>().EndFrame();

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/draw/Renderer.h"
+#include "engine/draw/Sprite.h"
+
+namespace Engine {
+
+/// Covers the whole view, whatever its shape and wherever the object is: a dim behind a popup, a curtain, a backdrop.
+class ScreenFill final : public Renderer {
+public:
+    void Draw(Canvas& canvas) const override;
+    Rect LocalBounds() const override;
+
+    /// Scaled, in proportion, until it covers the view. Without one, the fill is plain `Color`.
+    Asset<Engine::Sprite> Sprite;
+
+private:
+    BOOST_DESCRIBE_CLASS(ScreenFill, (Renderer), (Sprite), (), ())
+};
+
+}  // namespace Engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/content/Asset.h"
+
+namespace Engine {
+
+class Image;
+
+/// A picture from sprites/. Its measures, in design pixels, are known at once; it is decoded only for a window.
+struct Sprite {
+    Vec2 Size{0};
+    Vec2 Pivot{0.5f};  ///< fractions of the size from the lower left
+    Vec2 SliceMin{0};  ///< the left and bottom borders that nine-slicing does not stretch
+    Vec2 SliceMax{0};  ///< the right and top ones
+    std::shared_ptr<const Engine::Image> Image;
+
+    /// Around the pivot.
+    Rect Bounds() const { return Rect::FromSize(-Pivot * Size, Size); }
+};
+
+template <>
+struct AssetKind<Sprite> {
+    static constexpr std::string_view kFolder = "sprites";
+    static constexpr std::string_view kExtension = ".png";
+
+    static std::shared_ptr<const Sprite> Load(const AssetFile& file);
+};
+
+/// A service: the pictures loaded since the window last drew. It makes their textures with the first frame of their
+/// scene, so that play does not stutter when each first comes into view.
+struct NewImages : std::vector<std::weak_ptr<const Image>> {};
+
+}  // namespace Engine

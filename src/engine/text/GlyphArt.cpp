@@ -1,0 +1,147 @@
+#include "engine/text/GlyphArt.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+constexpr float kFar = 1e6f;
+
+/// The bevel is lit from the upper left, like all the game's art. Bitmap coordinates: y points down.
+constexpr Vec2 kTowardsLight{-0.48f, -0.88f};
+
+int MarginFor(const TextStyle& style, int emPixels) {
+    float reach = 0;
+    for (const TextLayer* layer : {&style.Shadow, &style.Rim, &style.Outline}) {
+        reach = std::max(reach, layer->Width + layer->Depth + layer->Softness);
+    }
+    return static_cast<int>(std::ceil(reach * emPixels)) + 2;
+}
+
+/// Each pixel's distance to the ink, by handing the nearest inked pixel on to its neighbours in two sweeps. A partly
+/// covered pixel counts as that much further away, which keeps the outlines smooth.
+std::vector<float> DistancesTo(const Font::Coverage& ink) {
+    struct Nearest {
+        int X = 0, Y = 0;
+        float Inset = kFar;
+    };
+    const int width = ink.Width, height = ink.Height;
+    std::vector<Nearest> nearest(ink.Values.size());
+    std::vector<float> distances(ink.Values.size(), kFar);
+    for (int i = 0; i < width * height; ++i) {
+        if (ink.Values[i] == 0) continue;
+        distances[i] = 0.5f - ink.Values[i];
+        nearest[i] = {i % width, i / width, distances[i]};
+    }
+
+    const auto adopt = [&](int x, int y, int fromX, int fromY) {
+        if (fromX < 0 || fromX >= width || fromY < 0 || fromY >= height) return;
+        const Nearest offer = nearest[fromY * width + fromX];
+        const int dx = offer.X - x, dy = offer.Y - y, i = y * width + x;
+        const float distance = std::sqrt(static_cast<float>(dx * dx + dy * dy)) + offer.Inset;
+        if (distance >= distances[i]) return;
+        distances[i] = distance;
+        nearest[i] = offer;
+    };
+    for (const int step : {1, -1}) {
+        for (int y = step > 0 ? 0 : height - 1; y >= 0 && y < height; y += step) {
+            for (int x = 0; x < width; ++x) {
+                for (int dx = -1; dx <= 1; ++dx) adopt(x, y, x + dx, y - step);
+                adopt(x, y, x - 1, y);
+            }
+            for (int x = width - 1; x >= 0; --x) adopt(x, y, x + 1, y);
+        }
+    }
+    return distances;
+}
+
+Color GradientAt(const std::vector<GradientStop>& stops, float at) {
+    if (stops.empty()) return {};
+    const auto next = std::find_if(stops.begin(), stops.end(), [at](const GradientStop& stop) { return stop.At > at; });
+    if (next == stops.begin()) return next->Color;
+    const auto previous = std::prev(next);
+    if (next == stops.end()) return previous->Color;
+    return Mix(previous->Color, next->Color, (at - previous->At) / (next->At - previous->At));
+}
+
+Color Overlay(Color base, Color top, float amount) {
+    return Mix(base, top.WithAlpha(base.A), top.A * amount);
+}
+
+}  // namespace
+
+GlyphArt::GlyphArt(const TextStyle& style, char32_t letter, int emPixels)
+    : style_(style),
+      em_(static_cast<float>(emPixels)),
+      ink_(style.Font->Rasterize(letter, emPixels, MarginFor(style, emPixels))),
+      distances_(DistancesTo(ink_)) {}
+
+Rect GlyphArt::Box() const {
+    return Rect::FromSize(Vec2(-ink_.Pen.x, ink_.Pen.y - ink_.Height) / em_, Vec2(ink_.Width, ink_.Height) / em_);
+}
+
+Bitmap GlyphArt::Face() const {
+    const float capHeight = style_.Font->CapHeight() * em_;
+    const Vec2 bevel = kTowardsLight * (style_.Bevel * em_);
+
+    Bitmap face(ink_.Width, ink_.Height);
+    for (int y = 0; y < ink_.Height; ++y) {
+        const Color fill = GradientAt(style_.Gradient, 1 - (ink_.Pen.y - y - 0.5f) / capHeight);
+        for (int x = 0; x < ink_.Width; ++x) {
+            const float coverage = ink_.Values[y * ink_.Width + x];
+            if (coverage == 0) continue;
+            Color color = fill;
+            if (style_.Bevel > 0) {
+                color = Overlay(color, style_.BevelShade, 1 - InkAt(Vec2(x, y) - bevel));
+                color = Overlay(color, style_.BevelLight, 1 - InkAt(Vec2(x, y) + bevel));
+            }
+            face.At(x, y) = Pixel::Premultiplied(color.WithAlpha(color.A * coverage));
+        }
+    }
+    return face;
+}
+
+Bitmap GlyphArt::Backing(const TextLayer& layer) const {
+    const float width = layer.Width * em_;
+    const float depth = layer.Depth * em_;
+    const float edge = 1 + 2 * layer.Softness * em_;
+
+    Bitmap backing(ink_.Width, ink_.Height);
+    for (int y = 0; y < ink_.Height; ++y) {
+        for (int x = 0; x < ink_.Width; ++x) {
+            // Left empty under the letter, or it would show through a label that is fading.
+            if (IsDeepInside(x, y)) continue;
+            const float alpha = std::clamp(0.5f + (width - DistanceWhenDragged(x, y, depth)) / edge, 0.f, 1.f);
+            const auto value = static_cast<uint8_t>(alpha * 255 + 0.5f);
+            backing.At(x, y) = {value, value, value, value};
+        }
+    }
+    return backing;
+}
+
+float GlyphArt::InkAt(Vec2 point) const {
+    const auto at = [this](int x, int y) {
+        return x >= 0 && x < ink_.Width && y >= 0 && y < ink_.Height ? ink_.Values[y * ink_.Width + x] : 0.f;
+    };
+    const glm::ivec2 cell(glm::floor(point));
+    const Vec2 part = point - Vec2(cell);
+    return std::lerp(std::lerp(at(cell.x, cell.y), at(cell.x + 1, cell.y), part.x),
+                     std::lerp(at(cell.x, cell.y + 1), at(cell.x + 1, cell.y + 1), part.x), part.y);
+}
+
+bool GlyphArt::IsDeepInside(int x, int y) const {
+    // The margin is empty, so a covered pixel has all four neighbours.
+    const float* const at = &ink_.Values[y * ink_.Width + x];
+    return at[0] == 1 && at[-1] == 1 && at[1] == 1 && at[-ink_.Width] == 1 && at[ink_.Width] == 1;
+}
+
+float GlyphArt::DistanceWhenDragged(int x, int y, float depth) const {
+    const auto above = [&](int rows) { return distances_[std::max(y - rows, 0) * ink_.Width + x]; };
+    const int wholeRows = static_cast<int>(depth);
+    float distance = std::lerp(above(wholeRows), above(wholeRows + 1), depth - wholeRows);
+    for (int rows = 0; rows <= wholeRows; ++rows) distance = std::min(distance, above(rows));
+    return distance;
+}
+
+}  // namespace Engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/draw/Image.h"
+#include "engine/text/Font.h"
+#include "engine/text/TextStyle.h"
+
+namespace Engine {
+
+/// Paints the layers of one glyph in a style, each as a bitmap of the same size.
+class GlyphArt {
+public:
+    GlyphArt(const TextStyle& style, char32_t letter, int emPixels);
+
+    bool IsBlank() const { return ink_.Values.empty(); }
+
+    /// What the bitmaps span, in ems from the glyph's origin.
+    Rect Box() const;
+
+    /// The letter itself, with its gradient and bevel.
+    Bitmap Face() const;
+
+    /// A layer behind the letter, in white.
+    Bitmap Backing(const TextLayer& layer) const;
+
+private:
+    float InkAt(Vec2 point) const;
+    bool IsDeepInside(int x, int y) const;
+    float DistanceWhenDragged(int x, int y, float depth) const;
+
+    const TextStyle& style_;
+    float em_;  ///< pixels
+    Font::Coverage ink_;
+    std::vector<float> distances_;  ///< from each pixel's centre to the ink's edge; negative inside
+};
+
+}  // namespace Engine

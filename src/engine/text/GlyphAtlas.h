@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/draw/Image.h"
+#include "engine/text/TextStyle.h"
+
+namespace Engine {
+
+/// A style's layers, back to front.
+enum class GlyphLayer { Shadow, Rim, Outline, Face };
+
+/// A glyph as it lies in the atlas.
+struct Glyph {
+    const Image* Page = nullptr;  ///< none for a blank
+    Rect Box;                     ///< ems from the pen
+    std::array<Rect, 4> Uvs;      ///< by `GlyphLayer`
+};
+
+/// The run's painted glyphs, on a few shared pages. Each is painted once for a style and size, so a label whose text
+/// changes every frame makes no textures.
+class GlyphAtlas {
+public:
+    /// The glyphs of one style at one size.
+    class Sheet {
+    public:
+        Sheet(GlyphAtlas& atlas, Asset<TextStyle> style, int emPixels);
+
+        const Glyph& operator[](char32_t letter);
+
+    private:
+        GlyphAtlas& atlas_;
+        Asset<TextStyle> style_;
+        int emPixels_;
+        std::unordered_map<char32_t, Glyph> glyphs_;
+    };
+
+    /// The sheet that is sharpest for text of `emPixels` on screen. Sizes come in steps, to keep the sheets few.
+    Sheet& SheetFor(const Asset<TextStyle>& style, float emPixels);
+
+private:
+    class Page;
+
+    Glyph Paint(const TextStyle& style, char32_t letter, int emPixels);
+
+    std::map<std::pair<const TextStyle*, int>, Sheet> sheets_;
+    std::vector<std::shared_ptr<Page>> pages_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,148 @@
+#include "engine/text/Text.h"
+
+#include "engine/base/Service.h"
+#include "engine/draw/Canvas.h"
+#include "engine/draw/Screen.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/text/TextLayout.h"
+
+namespace Engine {
+namespace {
+
+// A label that is scaled further than this is taken to be on its way, as in a pop, and gets no glyphs of its own size.
+constexpr float kMinPaintedScale = 0.7f;
+constexpr float kMaxPaintedScale = 2;
+
+constexpr float kStrikeThickness = 0.09f;  // ems
+
+/// Draws the layers of one laid-out label.
+class Typesetter {
+public:
+    Typesetter(const Text& text, const TextLayout& layout, Canvas& canvas)
+        : text_(text), layout_(layout), canvas_(canvas), sheet_(SheetFor(text, layout, canvas)) {}
+
+    void DrawBacking(GlyphLayer layer, Color color) {
+        color.A *= text_.Color.A;
+        for (const TextLayout::Item& item : layout_.Items()) DrawGlyph(item, layer, color);
+    }
+
+    void DrawFaces() {
+        for (const TextLayout::Item& item : layout_.Items()) DrawGlyph(item, GlyphLayer::Face, FaceColor(item));
+    }
+
+    void DrawSpritesAndStrikes() {
+        const float middle = text_.Style->Font->CapHeight() / 2;
+        for (const TextLayout::Item& item : layout_.Items()) {
+            const float scale = item.Mark.Scale;
+            const auto band = [&](float width, float height) {
+                return CornersOf(item, Rect::FromSize({0, middle - height / 2}, {width / scale, height}));
+            };
+            if (item.Sprite) {
+                canvas_.DrawSprite(*item.Sprite, band(item.Advance, TextLayout::kSpriteHeight),
+                                   Color().WithAlpha(text_.Color.A));
+            }
+            if (item.Mark.IsStruck) {
+                canvas_.DrawQuad({}, band(item.Advance + item.Gap, kStrikeThickness), Canvas::kWhole,
+                                 text_.Style->Strike.value_or(FaceColor(item)).WithAlpha(text_.Color.A));
+            }
+        }
+    }
+
+private:
+    static GlyphAtlas::Sheet& SheetFor(const Text& text, const TextLayout& layout, const Canvas& canvas) {
+        const float screen = Screen::PixelsPerUnit();
+        const float scale = std::clamp(canvas.PixelsPerUnit(), screen * kMinPaintedScale, screen * kMaxPaintedScale);
+        return Service<GlyphAtlas>().SheetFor(text.Style, layout.FontSize() * scale);
+    }
+
+    Color FaceColor(const TextLayout::Item& item) const {
+        if (!item.Mark.Color || text_.IgnoresColorTags) return text_.Color;
+        return item.Mark.Color->WithAlpha(item.Mark.Color->A * text_.Color.A);
+    }
+
+    void DrawGlyph(const TextLayout::Item& item, GlyphLayer layer, Color color) {
+        if (item.Mark.Letter <= U' ') return;
+        const Glyph& glyph = sheet_[item.Mark.Letter];
+        if (!glyph.Page) return;
+        canvas_.DrawQuad({glyph.Page}, CornersOf(item, glyph.Box), glyph.Uvs[static_cast<size_t>(layer)], color);
+    }
+
+    /// Where a box in ems from the item's pen comes to lie.
+    Canvas::Corners CornersOf(const TextLayout::Item& item, const Rect& box) const {
+        const float em = layout_.FontSize() * item.Mark.Scale;
+        Canvas::Corners corners = Canvas::CornersOf({item.Pen + box.Min * em, item.Pen + box.Max * em});
+        if (text_.ArcRadius == 0) return corners;
+
+        // The letter keeps its shape, and turns about the arc's centre by as much as it lay to the side.
+        const float middle = item.Pen.x + item.Advance * layout_.FontSize() / 2;
+        const float angle = middle / text_.ArcRadius;
+        const Vec2 right{std::cos(angle), -std::sin(angle)};
+        const Vec2 up{-right.y, right.x};
+        for (Vec2& corner : corners) {
+            corner = right * (corner.x - middle) + up * (corner.y + text_.ArcRadius) - Vec2(0, text_.ArcRadius);
+        }
+        return corners;
+    }
+
+    const Text& text_;
+    const TextLayout& layout_;
+    Canvas& canvas_;
+    GlyphAtlas::Sheet& sheet_;
+};
+
+}  // namespace
+
+struct Text::Cache {
+    std::string Content;
+    TextFormat Format;
+    TextLayout Layout;
+};
+
+Text::Text() : cache_(std::make_unique<Cache>()) {}
+
+Text::~Text() = default;
+
+float Text::FittedFontSize() const {
+    return Style ? Layout().FontSize() : FontSize;
+}
+
+size_t Text::LineCount() const {
+    return Style ? Layout().LineCount() : 0;
+}
+
+void Text::Draw(Canvas& canvas) const {
+    if (!Style || text_.empty() || Color.A <= 0) return;
+
+    Typesetter typesetter(*this, Layout(), canvas);
+    if (HasShadow && Style->Shadow.IsUsed()) typesetter.DrawBacking(GlyphLayer::Shadow, Style->Shadow.Color);
+    if (Style->Rim.IsUsed()) typesetter.DrawBacking(GlyphLayer::Rim, Style->Rim.Color);
+    if (Style->Outline.IsUsed())
+        typesetter.DrawBacking(GlyphLayer::Outline, OutlineColor.value_or(Style->Outline.Color));
+    typesetter.DrawFaces();
+    typesetter.DrawSpritesAndStrikes();
+}
+
+Rect Text::LocalBounds() const {
+    return Style ? Layout().Bounds() : Rect();
+}
+
+const TextLayout& Text::Layout() const {
+    const TextFormat format{
+        .Style = &*Style,
+        .FontSize = FontSize > 0 ? FontSize : Style->FontSize,
+        .LetterSpacing = Style->LetterSpacing + LetterSpacing,
+        .LineHeight = Style->LineHeight + LineSpacing,
+        .Limit = Size,
+        .Anchor = Vec2(static_cast<int>(Align), static_cast<int>(VerticalAlign)) / 2.f,
+        .Wraps = Wrap,
+        .Shrinks = ShrinkToFit,
+    };
+    if (cache_->Format != format || cache_->Content != text_) {
+        cache_->Format = format;
+        cache_->Content = text_;
+        cache_->Layout.Set(text_, format);
+    }
+    return cache_->Layout;
+}
+
+}  // namespace Engine
