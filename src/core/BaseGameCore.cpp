@@ -1,0 +1,106 @@
+#include "core/BaseGameCore.h"
+
+#include "core/GameCore.h"
+#include "core/actions/CoreActions.h"
+#include "core/events/AppEvents.h"
+#include "core/scenes/SceneController.h"
+#include "core/timers/DelayedCallService.h"
+#include "util/log/CrashLogger.h"
+
+namespace Core {
+
+template <class TCore>
+void BaseGameCore<TCore>::Init() {
+    CoreSingleton<TCore>::Init();
+    CrashLogger = std::make_shared<Core::CrashLogger>();
+
+    HolderSceneObject = SceneObject::Create("(container for scripts)");
+    AddKeepAcrossScenes(*HolderSceneObject);
+    SetupEventsAndActions();
+    SetupGraphic();
+}
+
+template <class TCore>
+void BaseGameCore<TCore>::SetupEventsAndActions() {
+    DelayedCallService = HolderSceneObject->Add<Core::DelayedCallService>();
+
+    EventManager = std::make_shared<Core::EventManager<AppEvents>>();
+    EventManager->AddListener(AppEvents::UserIdReceived, Bind(this, &BaseGameCore::OnLogin));
+    EventManager->AddListener(AppEvents::Disconnect, Bind(this, &BaseGameCore::OnDisconnect));
+    EventManager->AddListener(AppEvents::Error, Bind(this, [this](AppFail reason) { OnError(reason); }));
+
+    CoreActions = HolderSceneObject->Add<Core::CoreActions>();
+    CoreActions->PostActions.Add(Bind(this, &BaseGameCore::OnGameLoaded));
+}
+
+template <class TCore>
+void BaseGameCore<TCore>::SetupGraphic() {}
+
+template <class TCore>
+Routine BaseGameCore<TCore>::StartLoading() {
+    co_await CoreActions->ProcessActions(CoreActions->PreloadActions);
+    if (!isStopLoad_) co_await CoreActions->ProcessActions(CoreActions->PostActions);
+}
+
+// This is the first post action, so the notice ends up behind all that was queued before the pass began.
+template <class TCore>
+void BaseGameCore<TCore>::OnGameLoaded() {
+    CoreActions->PostActions.Add(Bind(this, [this] { EventManager->Broadcast(AppEvents::GameLoaded); }));
+}
+
+template <class TCore>
+void BaseGameCore<TCore>::OnError(AppFail reason, std::string_view /*description*/) {
+    isStopLoad_ = true;
+    switch (reason) {
+        case AppFail::Unknown:
+        case AppFail::Disconnect:
+        case AppFail::AssetsLoading:
+        case AppFail::ServerError: return OnShowDisconnect();
+        case AppFail::ScriptError: return OnShowError(true);
+        case AppFail::HelpDesk: return OnShowError(false);
+    }
+}
+
+template <class TCore>
+void BaseGameCore<TCore>::OnDisconnect() {
+    OnError(AppFail::Disconnect);
+}
+
+template <class TCore>
+void BaseGameCore<TCore>::Relogin() {
+    if (!std::exchange(isRelogin_, true)) DoRelogin();
+}
+
+template <class TCore>
+void BaseGameCore<TCore>::DoRelogin() {
+    HolderSceneObject->DestroyNow();
+    CoreSingleton<TCore>::ClearInstance();
+}
+
+template <class TCore>
+void BaseGameCore<TCore>::DestroyWithCore(const Ref<SceneObject>& object) {
+    std::erase_if(dependents_, [](const Ref<SceneObject>& each) { return !each; });
+    dependents_.push_back(object);
+}
+
+template <class TCore>
+void BaseGameCore<TCore>::Destroyed() {
+    for (const Ref<SceneObject>& object : std::exchange(dependents_, {})) {
+        if (object) object->DestroyNow();
+    }
+}
+
+template <class TCore>
+void BaseGameCore<TCore>::OnPause(bool paused) {
+    paused ? OnAppPaused() : OnAppUnPaused();
+    if (EventManager) EventManager->Broadcast(paused ? AppEvents::GameTeardown : AppEvents::GameRestored);
+}
+
+template <class TCore>
+void BaseGameCore<TCore>::OnFocus(bool focused) {
+    if (EventManager) EventManager->Broadcast(focused ? AppEvents::GameHasFocus : AppEvents::GameUnFocus);
+}
+
+template class BaseGameCore<GameCore>;
+
+}  // namespace Core

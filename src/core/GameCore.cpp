@@ -1,0 +1,42 @@
+#include "core/GameCore.h"
+
+#include "core/GameConfig.h"
+#include "core/base/SingletonObject.h"
+#include "core/events/AppEvents.h"
+#include "core/timers/IDelayedCallService.h"
+#include "engine/device/UrlOpener.h"
+
+namespace Core {
+
+void GameCore::Init() {
+    BaseGameCore::Init();
+    StartRoutine(StartLoading());
+}
+
+void GameCore::OnShowDisconnect() {}
+
+void GameCore::OnShowError(bool withHelpBtn) {
+    if (!withHelpBtn) {
+        Engine::Service<Engine::UrlOpener>().Open("mailto:" + GameConfig::SupportAddress());
+    }
+}
+
+// The short ways to the core, each declared beside what it gives so that its callers need not include the core.
+
+EventManager<AppEvents>& Events() {
+    return *Game().EventManager;
+}
+
+IDelayedCallService& Timers() {
+    return *Game().DelayedCallService;
+}
+
+bool Detail::IsCoreActive() {
+    return GameCore::Active();
+}
+
+void Detail::DestroyWithCore(const Ref<SceneObject>& object) {
+    if (GameCore::Active()) Game().DestroyWithCore(object);
+}
+
+}  // namespace Core

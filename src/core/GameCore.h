@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/BaseGameCore.h"
+
+namespace Core {
+
+class GameCore;
+extern template class BaseGameCore<GameCore>;
+
+/// The application object: it owns every service of one login. Reach it through `Game()`.
+class GameCore final : public BaseGameCore<GameCore> {
+private:
+    void Init() override;
+
+    void OnShowDisconnect() override;
+    void OnShowError(bool withHelpBtn) override;
+    void OnAppPaused() override {}
+    void OnAppUnPaused() override {}
+    void OnLogin() override {}
+};
+
+/// The game core; throws before start-up has made one.
+///
+/// After a relogin `GameCore::Active()` is false, but this still gives the old core for the rest of that frame, the
+/// unloading of the scene included. Its timers and queues do nothing then, so a destroy hook need not ask first.
+inline GameCore& Game() {
+    return *GameCore::Instance();
+}
+
+}  // namespace Core

@@ -1,0 +1,19 @@
+#include "core/base/BaseSingleton.h"
+
+#include "core/base/ClassName.h"
+#include "util/log/AppLogger.h"
+
+namespace Core {
+
+void BaseSingleton::NameAndKeep(SceneObject& object, const std::type_info& type) {
+    object.SetName("S_" + ClassName(type));
+    object.KeepAcrossScenes();
+}
+
+void BaseSingleton::ReportDuplicates() {
+    AppLogger::LogErrorCh(CoreLoggerChannels::Core,
+                          "Something went really wrong - there should never be more than 1 singleton! "
+                          "Reopening the scene might fix it.");
+}
+
+}  // namespace Core

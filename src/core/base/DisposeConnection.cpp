@@ -1,0 +1,18 @@
+#include "core/base/DisposeConnection.h"
+
+#include <utility>
+
+namespace Core {
+
+DisposeConnection& DisposeConnection::operator+=(DisposeToken token) {
+    AddConnection(std::move(token));
+    return *this;
+}
+
+void DisposeConnection::DisconnectAll() {
+    for (const DisposeToken& token : std::exchange(connections_, {})) {
+        if (token) token->Dispose();
+    }
+}
+
+}  // namespace Core

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Callback.h"
+#include "engine/objects/Routine.h"
+
+/// Keeps the display awake through long automatic play.
+namespace Core::ScreenManager {
+
+void NeverScreenSleep();
+/// Lets it sleep after ten idle minutes.
+void DisableScreenSleep();
+/// Goes back to the system's own setting a minute after the last call.
+void EnableScreenSleep();
+
+/// Hands over this frame's picture as the bytes of a PNG file.
+Routine TakeScreenshot(Callback<void(const std::string& png)> callback);
+
+void SetPortriat();
+void SetLandscape();
+
+}  // namespace Core::ScreenManager
