@@ -1,0 +1,158 @@
+#include "localserver/HttpListener.h"
+
+#include <map>
+#include <mutex>
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+namespace LocalServer {
+namespace {
+
+constexpr char kLoopback[] = "127.0.0.1";
+constexpr size_t kThreadCount = 16;
+constexpr size_t kMaxBodyBytes = 1 << 20;
+constexpr int kPayloadTooLarge = 413;
+
+// The game moves its transfers once a frame, so a client can be silent for as long as a scene takes to load.
+constexpr time_t kSilenceLimitSeconds = 60;
+
+/// The library's default, SO_REUSEPORT, would let a second server take a share of this one's requests.
+void AllowQuickRestart(socket_t socket) {
+    const int on = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
+}
+
+Request ToRequest(const httplib::Request& from, std::string body) {
+    return {from.method, from.path.substr(from.path.starts_with('/') ? 1 : 0), from.get_header_value("Range"),
+            std::move(body)};
+}
+
+/// The body goes through a provider because the library then neither compresses it nor drops its length.
+void Fill(httplib::Response& out, Response response) {
+    out.status = response.Status;
+    if (!response.ContentRange.empty()) out.set_header("Content-Range", response.ContentRange);
+    if (response.Body.empty()) return;
+
+    const auto shared = std::make_shared<const Response>(std::move(response));
+    out.set_content_provider(shared->Body.size(), shared->ContentType,
+                             [shared](size_t sent, size_t left, httplib::DataSink& sink) {
+                                 const size_t count = shared->Pace ? std::min(left, shared->Pace(sent)) : left;
+                                 return count > 0 && sink.write(shared->Body.data() + sent, count);
+                             });
+}
+
+}  // namespace
+
+/// The library's server, with the open connections in our hands: by itself it waits for its clients when it stops.
+class HttpListener::Transport final : public httplib::Server {
+public:
+    Transport() {
+        new_task_queue = [] { return new httplib::ThreadPool(kThreadCount); };
+        set_tcp_nodelay(true);
+        set_socket_options(AllowQuickRestart);
+        set_payload_max_length(kMaxBodyBytes);
+    }
+
+    ~Transport() override { CloseListeningSocket(); }
+
+    int Bind(int port) {
+        const int bound = port == 0 ? bind_to_any_port(kLoopback) : (bind_to_port(kLoopback, port) ? port : -1);
+        if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", kLoopback, port));
+
+        // The library's backlog of 5 overflows when the game asks for all its offers at once, at a second a retry.
+        ::listen(svr_sock_, SOMAXCONN);
+        return bound;
+    }
+
+    void Route(Responder respond) {
+        respond_ = std::move(respond);
+        Get(".*", [this](const httplib::Request& in, httplib::Response& out) { Answer(in, {}, out); });
+
+        // With a reader the body stays as it came; without one a form is limited to 8 KiB.
+        Post(".*", [this](const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& read) {
+            std::string body;
+            const auto append = [&](const char* data, size_t size) {
+                return body.append(data, size).size() <= kMaxBodyBytes;
+            };
+            if (!in.is_multipart_form_data() && read(append)) return Answer(in, std::move(body), out);
+            Fill(out, {out.status == kPayloadTooLarge ? kPayloadTooLarge : Status::kBadRequest,
+                       "the body is too long, incomplete or not a form\n"});
+        });
+    }
+
+    void Shutdown() {
+        CloseListeningSocket();
+        const std::scoped_lock lock(mutex_);
+        stopping_ = true;
+        for (const auto& [thread, socket] : connections_) ::shutdown(socket, SHUT_RDWR);
+    }
+
+private:
+    bool process_and_close_socket(socket_t socket) override {
+        const auto serve = [this](httplib::Stream& stream) {
+            bool closed = false;
+            // Ranges are the responder's business; the library would cut any answer to them, even an error.
+            return process_request(stream, true, closed, [](httplib::Request& request) { request.ranges.clear(); });
+        };
+        const bool served = Track(socket) && httplib::detail::process_client_socket(socket, kSilenceLimitSeconds, 0,
+                                                                                    kSilenceLimitSeconds, 0, serve);
+        Untrack();
+        ::shutdown(socket, SHUT_RDWR);
+        ::close(socket);
+        return served;
+    }
+
+    void Answer(const httplib::Request& in, std::string body, httplib::Response& out) {
+        if (auto response = respond_(ToRequest(in, std::move(body)))) return Fill(out, std::move(*response));
+
+        const std::scoped_lock lock(mutex_);
+        ::shutdown(connections_.at(std::this_thread::get_id()), SHUT_RDWR);
+    }
+
+    bool Track(socket_t socket) {
+        const std::scoped_lock lock(mutex_);
+        connections_[std::this_thread::get_id()] = socket;
+        return !stopping_;
+    }
+
+    void Untrack() {
+        const std::scoped_lock lock(mutex_);
+        connections_.erase(std::this_thread::get_id());
+    }
+
+    /// Unlike the library's `stop`, this also works before the accepting thread has got going.
+    void CloseListeningSocket() {
+        const socket_t socket = svr_sock_.exchange(INVALID_SOCKET);
+        if (socket == INVALID_SOCKET) return;
+        ::shutdown(socket, SHUT_RDWR);
+        ::close(socket);
+    }
+
+    Responder respond_;
+    std::mutex mutex_;
+    std::map<std::thread::id, socket_t> connections_;
+    bool stopping_ = false;
+};
+
+HttpListener::HttpListener(int port) : transport_(std::make_unique<Transport>()), port_(transport_->Bind(port)) {}
+
+HttpListener::~HttpListener() {
+    Stop();
+}
+
+void HttpListener::Start(Responder respond) {
+    transport_->Route(std::move(respond));
+    acceptor_ = std::thread([this] { transport_->listen_after_bind(); });
+}
+
+void HttpListener::Stop() {
+    transport_->Shutdown();
+    if (acceptor_.joinable()) acceptor_.join();
+}
+
+std::string HttpListener::Url() const {
+    return fmt::format("http://{}:{}/", kLoopback, port_);
+}
+
+}  // namespace LocalServer
