@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "util/collections/CustomDictionaryStringEnumConverter.h"
+#include "util/rewards/RewardType.h"
+
+namespace Core {
+
+/// A reward of several kinds, each with its amount.
+class CollectReward : public CustomDictionaryStringEnumConverter<RewardType, int64_t> {
+public:
+    using CustomDictionaryStringEnumConverter<RewardType, int64_t>::CustomDictionaryStringEnumConverter;
+
+    /// 0 for a kind that the reward lacks.
+    int64_t AmountOf(RewardType type) const {
+        const auto entry = find(type);
+        return entry == end() ? 0 : entry->second;
+    }
+};
+
+}  // namespace Core
