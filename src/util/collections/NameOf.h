@@ -13,11 +13,12 @@ namespace Core {
 template <class Class, class Member>
 consteval std::string_view NameOf(Member Class::* member) {
     const char* name = nullptr;
-    boost::mp11::mp_for_each<boost::describe::describe_members<Class, boost::describe::mod_any_access>>([&](auto field) {
-        if constexpr (std::is_same_v<std::remove_cv_t<decltype(field.pointer)>, Member Class::*>) {
-            if (field.pointer == member) name = field.name;
-        }
-    });
+    boost::mp11::mp_for_each<boost::describe::describe_members<Class, boost::describe::mod_any_access>>(
+        [&](auto field) {
+            if constexpr (std::is_same_v<std::remove_cv_t<decltype(field.pointer)>, Member Class::*>) {
+                if (field.pointer == member) name = field.name;
+            }
+        });
     return name;
 }
 

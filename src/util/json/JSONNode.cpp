@@ -239,7 +239,7 @@ JSONData::JSONData(float value) : JSONNode(Core::StringUtils::GeneralNumber(valu
 JSONData::JSONData(double value) : JSONNode(Core::StringUtils::GeneralNumber(value, 15)) {}
 
 void JSONArray::Sort(const std::function<bool(const JSONNode&, const JSONNode&)>& less) {
-    if (auto* elements = As<Elements>()) std::ranges::stable_sort(*elements, less);
+    if (auto* elements = As<Elements>()) std::ranges::sort(*elements, less);
 }
 
 void JSONArray::SortByIntField(std::string_view key) {

@@ -61,6 +61,7 @@ LocalTime GetDateTime(int timestamp) {
 }
 
 LocalTime ToLocalTime(UtcTime date) {
+    if (Engine::Clock::IsVirtual()) return LocalTime(date.time_since_epoch());  // its zone is UTC
     const std::tm local = fmt::localtime(floor<seconds>(date).time_since_epoch().count());
     return LocalTime(date.time_since_epoch() + seconds(local.tm_gmtoff));
 }
