@@ -1,6 +1,7 @@
 #include "engine/window/Window.h"
 
 #include "engine/base/Service.h"
+#include "engine/device/Files.h"
 #include "engine/draw/Screen.h"
 #include "engine/draw/Sprite.h"
 #include "engine/window/DeveloperGui.h"
@@ -110,6 +111,11 @@ void Window::PrepareNewImages() {
     std::vector<const Image*> images;
     for (const auto& image : std::exchange(Service<NewImages>(), {})) images.push_back(image.lock().get());
     painter_->Prepare(images);
+}
+
+void SaveScreenshot(const std::filesystem::path& file) {
+    std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+    ReplaceFile(file, Service<Window>().Capture().ToPng());
 }
 
 }  // namespace Engine

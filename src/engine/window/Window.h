@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -39,5 +40,8 @@ private:
     std::unique_ptr<Painter> painter_;
     FrameBuilder frame_;
 };
+
+/// Writes the scene as it is now to a PNG file, making its folder if need be.
+void SaveScreenshot(const std::filesystem::path& file);
 
 }  // namespace Engine

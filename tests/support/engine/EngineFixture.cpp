@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/base/Clock.h"
+#include "engine/content/Resources.h"
+#include "engine/window/Window.h"
 
 namespace Testing {
 namespace {
@@ -44,6 +46,10 @@ testing::AssertionResult EngineFixture::WaitUntil(const std::function<bool()>& c
         Step();
     }
     return testing::AssertionSuccess();
+}
+
+void EngineFixture::Screenshot(const std::string& name) {
+    Engine::SaveScreenshot(Engine::BuiltContentDir().parent_path() / "screenshots" / (name + ".png"));
 }
 
 }  // namespace Testing

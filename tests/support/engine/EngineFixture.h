@@ -35,6 +35,11 @@ protected:
     /// Steps until `condition` holds; fails after `seconds` of game time.
     [[nodiscard]] testing::AssertionResult WaitUntil(const std::function<bool()>& condition, double seconds = 30);
 
+    // Pictures
+
+    /// Saves what is on screen as build/<preset>/screenshots/<name>.png. `Screen::SetPixelSize` chooses the size.
+    void Screenshot(const std::string& name);
+
     LogWatch Log;
     TempDirectory DataDir;
     /// What the next run starts with.

@@ -1,0 +1,212 @@
+#include <gmock/gmock.h>
+#include <imgui.h>
+
+#include "engine/content/Resources.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/Mask.h"
+#include "engine/draw/Screen.h"
+#include "engine/draw/SortingGroup.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/widgets/Input.h"
+#include "engine/window/DeveloperGui.h"
+#include "engine/window/FramePacer.h"
+#include "engine/window/Window.h"
+#include "support/engine/EngineFixture.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Vec2 kCenter{960, 540};
+
+class DrawTest : public Testing::EngineFixture {
+protected:
+    /// A square of 100, whose red channel tells it from the others in a draw list.
+    static Ref<SpriteRenderer> AddSquare(int id, Vec3 position, const Ref<SceneObject>& parent = nullptr) {
+        const auto object = SceneObject::Create("Square", parent);
+        object->SetPosition(position);
+        const auto square = object->Add<SpriteRenderer>();
+        square->Sprite = Resources::Load<Sprite>("icons/coin");
+        square->Size = Vec2(100);
+        square->Color.R = id / 255.f;
+        return square;
+    }
+
+    std::vector<Vertex> Vertices() {
+        const DrawList& list = frame_.Build();
+        std::vector<Vertex> all;
+        for (const auto& batch : list.Batches()) std::ranges::copy(list.Vertices(batch), std::back_inserter(all));
+        return all;
+    }
+
+    std::vector<int> DrawnIds() {
+        std::vector<int> ids;
+        for (const Vertex& vertex : Vertices()) ids.push_back(vertex.Color.R);
+        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+        return ids;
+    }
+
+    float DrawnArea() {
+        const std::vector<Vertex> vertices = Vertices();
+        float area = 0;
+        for (size_t i = 0; i < vertices.size(); i += 3) {
+            const Vec2 origin = vertices[i].Position;
+            area +=
+                std::abs(determinant(glm::mat2(vertices[i + 1].Position - origin, vertices[i + 2].Position - origin)));
+        }
+        return area / 2;
+    }
+
+    FrameBuilder frame_;
+};
+
+TEST_F(DrawTest, AWindowOfAnyShapeShowsTheWholeDesignAreaCentred) {
+    const std::pair<glm::ivec2, Rect> cases[] = {{{1280, 720}, {{0, 0}, {1920, 1080}}},
+                                                 {{1024, 768}, {{0, -180}, {1920, 1260}}},
+                                                 {{2520, 1080}, {{-300, 0}, {2220, 1080}}}};
+    for (const auto& [pixels, view] : cases) {
+        Screen::SetPixelSize(pixels);
+        EXPECT_EQ(Camera::VisibleWorld(), view);
+    }
+
+    const auto camera = SceneObject::Create("Camera")->Add<Camera>();
+    camera->Object().SetPosition(Vec3(kCenter + Vec2(1000, 0), -10));
+    EXPECT_EQ(Camera::Main()->ScreenToWorld({0, 0, 10}), Vec3(700, 0, 0));
+    EXPECT_EQ(camera->WorldToScreen(camera->ViewportToWorld({1, 1, 0})), Vec3(2520, 1080, 0));
+    camera->Object().DestroyNow();
+    EXPECT_FALSE(Camera::Main());
+}
+
+TEST_F(DrawTest, DrawsAndPicksByLayerThenOrderThenDepthThenTreeWithGroupsAsOne) {
+    const auto group = SceneObject::Create("Group");
+    group->Add<SortingGroup>()->Order = 1;
+    std::map<int, Ref<SpriteRenderer>> squares;
+    for (const int id : {8, 7, 4, 2, 3, 1}) squares[id] = AddSquare(id, {kCenter, 0});
+    for (const int id : {6, 5}) squares[id] = AddSquare(id, {kCenter, 0}, group);
+    squares[8]->Layer = SortingLayer::Popup;
+    squares[7]->Order = 2;
+    squares[6]->Layer = SortingLayer::Front;
+    squares[5]->Order = -50;
+    squares[4]->Object().SetPosition(Vec3(kCenter, -1));
+    squares[1]->Layer = SortingLayer::Background;
+    squares[1]->Order = 100;
+
+    EXPECT_THAT(DrawnIds(), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+    for (int id = 1; id < 8; ++id) {
+        EXPECT_TRUE(DrawOrder::Of(squares[id]->Object()) < DrawOrder::Of(squares[id + 1]->Object())) << id;
+    }
+
+    const auto hitArea = SceneObject::Create("Hit area", &squares[7]->Object());
+    EXPECT_TRUE(DrawOrder::Of(*hitArea) > DrawOrder::Of(squares[7]->Object()));
+    EXPECT_TRUE(DrawOrder::Of(*hitArea) < DrawOrder::Of(squares[8]->Object()));
+}
+
+TEST_F(DrawTest, LeavesOutWhatIsInactiveDisabledFlatFadedOrOffScreen) {
+    AddSquare(1, {kCenter, 0})->Object().SetActive(false);
+    AddSquare(2, {kCenter, 0})->SetEnabled(false);
+    AddSquare(3, {kCenter, 0})->Object().SetLocalScale(Vec3(0));
+    AddSquare(4, {kCenter, 0})->Object().Add<SortingGroup>()->Color.A = 0;
+    AddSquare(5, {-51, 540, 0});
+    AddSquare(6, {-49, 540, 0});
+    EXPECT_THAT(DrawnIds(), ElementsAre(6));
+}
+
+TEST_F(DrawTest, MasksMakeWindowsAndHolesInTheirOwnBranchOnly) {
+    const auto window = SceneObject::Create("Window");
+    window->SetPosition(kCenter);
+    window->Add<Mask>()->Size = {60, 200};
+    const auto square = AddSquare(1, {kCenter, -5}, window);
+    EXPECT_NEAR(DrawnArea(), 60 * 100, 0.1);
+
+    const auto hole = SceneObject::Create("Hole", window)->Add<Mask>();
+    hole->Mode = MaskMode::HideInside;
+    hole->Size = {10, 20};
+    hole->Pivot = {0, 0};
+    const auto outsider = AddSquare(2, {kCenter, 0});
+    EXPECT_NEAR(DrawnArea(), 60 * 100 - 10 * 20 + 100 * 100, 0.1);
+
+    EXPECT_TRUE(Mask::Hides(square->Object(), kCenter + Vec2(40, 0)));
+    EXPECT_TRUE(Mask::Hides(square->Object(), kCenter + Vec2(5, 5)));
+    EXPECT_FALSE(Mask::Hides(square->Object(), kCenter - Vec2(5, 5)));
+    EXPECT_FALSE(Mask::Hides(outsider->Object(), kCenter + Vec2(5, 5)));
+}
+
+TEST_F(DrawTest, SlicedSpritesKeepTheirBordersAndClippedOnesTheirPlace) {
+    const auto plate = AddSquare(1, {0, 1080, 0});
+    plate->Sprite = Resources::Load<Sprite>("ui/plate");  // 200 x 140, with borders of 40
+    plate->Size = {600, 300};
+    plate->Pivot = Vec2(0, 1);
+    const auto columns = [this] {
+        std::map<long, long> percentShownAt;
+        for (const Vertex& vertex : Vertices())
+            percentShownAt[std::lround(vertex.Position.x)] = std::lround(vertex.Uv.x * 100);
+        return percentShownAt;
+    };
+    using Columns = std::map<long, long>;
+    EXPECT_EQ(columns(), (Columns{{0, 0}, {40, 20}, {560, 80}, {600, 100}}));
+
+    plate->Clip.Max.x = 0.5f;
+    EXPECT_EQ(columns(), (Columns{{0, 0}, {40, 20}, {300, 50}}));
+
+    plate->Clip = Canvas::kWhole;
+    plate->Size.x = 40;
+    EXPECT_EQ(columns().at(40), 100);
+}
+
+TEST_F(DrawTest, BlendsOnTheGraphicsCardWithoutDarkFringes) {
+    Screen::SetPixelSize({640, 360});
+    const auto camera = SceneObject::Create("Camera")->Add<Camera>();
+    camera->Object().SetPosition(kCenter);
+    const auto scrap = AddSquare(255, {kCenter, 0});
+    scrap->Sprite = Resources::Load<Sprite>("fx/confetti");  // white, on transparent black
+    scrap->Object().SetLocalAngle(20);
+    const auto capture = [] { return Bitmap::FromPng(Service<Window>().Capture().ToPng()); };
+
+    camera->Background = {1, 1, 1};
+    const Bitmap onWhite = capture();
+    EXPECT_GE(std::ranges::min(onWhite.Pixels, {}, &Pixel::G).G, 254);
+
+    camera->Background = {0.2f, 0.2f, 0.2f};
+    scrap->Color = {0.4f, 0, 0};
+    EXPECT_EQ(capture().At(320, 180), (Pixel{102, 0, 0, 255}));
+    scrap->Intensity = 2;
+    EXPECT_EQ(capture().At(320, 180), (Pixel{204, 0, 0, 255}));
+    scrap->Intensity = 1;
+    scrap->Blend = Blend::Additive;
+    EXPECT_EQ(capture().At(320, 180), (Pixel{153, 51, 51, 255}));
+}
+
+TEST_F(DrawTest, ADeveloperPanelTakesClicksAndSurvivesItsOwnFault) {
+    int clicks = 0;
+    Service<DeveloperGui>().OnGui.Add(Unowned([&clicks] {
+        ImGui::SetNextWindowPos({0, 0});
+        ImGui::Begin("Panel", nullptr, ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_AlwaysAutoResize);
+        if (ImGui::Button("Add coins", {200, 100}) && ++clicks == 1) throw std::runtime_error("out of coins");
+        ImGui::End();
+    }));
+    Log.ExpectError("out of coins");
+
+    for (int i = 0; i < 2; ++i) {
+        Step(3);
+        Service<Input>().Push(PointerPressed{{100, 1020}});
+        Service<Input>().Push(PointerReleased{{100, 1020}});
+    }
+    Step(3);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_TRUE(Service<DeveloperGui>().HasPointer());
+}
+
+TEST(FramePacerTest, MakesSixtyUpdatesASecondAtAnyDisplayRateButForgivesAStall) {
+    for (const int hertz : {7, 24, 59, 60, 75, 144}) {
+        FramePacer pacer;
+        int updates = 0;
+        for (int picture = 0; picture <= 10 * hertz; ++picture) updates += pacer.TakeDue(1.0 * picture / hertz);
+        EXPECT_NEAR(updates, 600, 1) << hertz;
+        EXPECT_LE(pacer.TakeDue(60), FramePacer::kMaxUpdatesAtOnce);
+        EXPECT_LE(pacer.TakeDue(60), 1);
+    }
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+
+#include "engine/content/Resources.h"
+#include "engine/draw/FrameBuilder.h"
+#include "engine/text/Markup.h"
+#include "engine/text/Text.h"
+#include "engine/text/Utf8.h"
+#include "support/engine/EngineFixture.h"
+
+namespace Engine {
+namespace {
+
+class TextTest : public Testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        label_ = SceneObject::Create("Label")->Add<Text>();
+        label_->Object().SetPosition(Vec2(960, 540));
+        label_->Style = Resources::Load<TextStyle>("label");
+        label_->FontSize = 50;
+    }
+
+    float WidthOf(std::string text) {
+        label_->SetText(std::move(text));
+        return label_->LocalBounds().Size().x;
+    }
+
+    Ref<Text> label_;
+};
+
+TEST(MarkupTest, AppliesKnownTagsAndLeavesTheRestAsText) {
+    std::vector<MarkedLetter> letters;
+    ParseMarkup("a<color=#ff0000>b<color=#00ff0000><s>c</s></color>d</color></color><size=50%>é<sprite name=\"gem\">",
+                letters);
+    ASSERT_EQ(letters.size(), 6u);
+    EXPECT_FALSE(letters[0].Color);
+    EXPECT_EQ(letters[2].Color, (Color{0, 1, 0, 0}));
+    EXPECT_EQ(letters[3].Color, (Color{1, 0, 0, 1}));
+    EXPECT_TRUE(letters[2].IsStruck && !letters[3].IsStruck);
+    EXPECT_TRUE(letters[4].Letter == U'é' && letters[4].Scale == 0.5f && !letters[4].Color);
+    EXPECT_EQ(letters[5].Sprite, "gem");
+
+    for (const std::string_view plain : {"1 < 2", "<b>", "<color=#12>", "<size=%>", "<sprite name=\">", "<"}) {
+        ParseMarkup(plain, letters);
+        EXPECT_EQ(letters.size(), plain.size()) << plain;
+    }
+}
+
+TEST(Utf8Test, ReadsWhatItWritesAndStepsOverBrokenBytes) {
+    const std::string bytes = Utf8::Encode(U"aé€🚀");
+    EXPECT_EQ(bytes, "aé€🚀");
+
+    const std::string broken = bytes + "\x80\xE2\x82z\xF0";
+    std::u32string letters;
+    for (std::string_view rest = broken; !rest.empty();) letters += Utf8::TakeFirst(rest);
+    EXPECT_EQ(letters, U"aé€🚀\uFFFD\uFFFDz\uFFFD");
+}
+
+TEST_F(TextTest, MeasuresBlanksKerningAndPictures) {
+    EXPECT_GT(WidthOf("a   b"), WidthOf("a b") + 10);
+    EXPECT_LT(WidthOf("AV"), WidthOf("A") + WidthOf("V"));
+    EXPECT_GT(WidthOf("<sprite name=\"coin\">5"), WidthOf("5") + 40);
+    EXPECT_EQ(WidthOf("<sprite name=\"icons/gem\">"), WidthOf("<sprite name=\"gem\">"));
+    EXPECT_EQ(WidthOf(""), 0);
+
+    Log.ExpectError("doubloon");
+    EXPECT_EQ(WidthOf("<sprite name=\"doubloon\">"), 0);
+}
+
+TEST_F(TextTest, StandsWhereItsAlignmentSays) {
+    const float width = WidthOf("WIN");
+    EXPECT_NEAR(length(label_->LocalBounds().Center()), 0, 0.01);
+
+    label_->Align = HorizontalAlign::Right;
+    label_->VerticalAlign = VerticalAlign::Top;
+    EXPECT_NEAR(length(label_->LocalBounds().Max), 0, 0.01);
+    EXPECT_NEAR(label_->LocalBounds().Min.x, -width, 0.01);
+}
+
+TEST_F(TextTest, WrapsAndShrinksToStayInItsBox) {
+    struct Case {
+        std::string Content;
+        bool Wraps, Shrinks;
+        size_t Lines;
+        bool IsSmaller;
+    };
+    const Case cases[] = {
+        {"OK", true, true, 1, false},
+        {"A\nB", false, true, 2, false},
+        {"1,000,000,000,000", false, true, 1, true},
+        {"WIN BIG SPIN NOW", true, true, 2, false},
+        {"WIN BIG SPIN NOW WIN BIG SPIN NOW", true, true, 3, true},
+        {"EXTRAORDINARY", true, true, 1, true},
+        {"EXTRAORDINARY", true, false, 2, false},
+    };
+    label_->Size = {300, 120};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Content);
+        label_->Wrap = each.Wraps;
+        label_->ShrinkToFit = each.Shrinks;
+        EXPECT_LE(WidthOf(each.Content), 300.01);
+        EXPECT_LE(label_->LocalBounds().Size().y, 120.01);
+        EXPECT_EQ(label_->LineCount(), each.Lines);
+        EXPECT_EQ(label_->FittedFontSize() < 50, each.IsSmaller);
+    }
+}
+
+TEST_F(TextTest, ACountingLabelIsOneBatchAndPaintsNoNewGlyphs) {
+    FrameBuilder frame;
+    label_->SetText("0,123,456,789");
+    const Image* const page = frame.Build().Batches()[0].Texture.Source;
+    const int revision = page->Revision();
+
+    for (int amount = 990; amount < 1020; ++amount) {
+        label_->SetText(std::to_string(amount));
+        const auto batches = frame.Build().Batches();
+        ASSERT_EQ(batches.size(), 1u);
+        EXPECT_EQ(batches[0].Texture.Source, page);
+    }
+    EXPECT_EQ(page->Revision(), revision);
+}
+
+}  // namespace
+}  // namespace Engine
