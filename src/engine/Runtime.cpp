@@ -1,5 +1,9 @@
 #include "engine/Runtime.h"
 
+#include "engine/EngineClasses.h"
+#include "engine/content/Resources.h"
+#include "engine/content/Scenes.h"
+#include "engine/reflect/ClassTable.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/motion/TweenRun.h"
@@ -17,6 +21,9 @@ Runtime::Runtime(RuntimeConfig config) {
     if (run.Seed) Random::Seed(*run.Seed);
     Service<World>();
     Service<Routines>();
+    AddEngineClasses(Service<ClassTable>());
+    MakeService<Resources>(run);
+    Service<Scenes>();
 }
 
 Runtime::~Runtime() {
@@ -54,6 +61,7 @@ void Runtime::Step(bool draw) {
     // 7. Between the frames
     Service<Routines>().EndFrame();
     world.DestroyDeferred();
+    Service<Scenes>().CarryOutRequests();
     world.FreeDead();
 }
 

@@ -10,6 +10,8 @@ namespace Engine {
 struct RuntimeConfig {
     /// The built content; empty for the one that belongs to this program.
     std::filesystem::path ContentDir;
+    /// More built content, whose files add to that and hide those of the same name: the tests' fixtures.
+    std::filesystem::path ContentOverlayDir;
     /// Where the player's files live.
     std::filesystem::path DataDir;
 

@@ -20,6 +20,10 @@ void AssetFile::ReadDocument(const std::function<void(const JsonReader&)>& read)
     read(JsonReader(package_->Document(file_.Path), rules));
 }
 
+std::string AssetType::PathOf(std::string_view name) const {
+    return fmt::format("{}/{}{}", Folder, name, Extension);
+}
+
 void Detail::ThrowEmptyAsset() {
     throw std::logic_error("an empty asset was used");
 }

@@ -62,6 +62,8 @@ struct AssetType {
     std::string_view Extension;
     std::shared_ptr<const void> (*Load)(const AssetFile&);
 
+    std::string PathOf(std::string_view name) const;
+
     template <class T>
     static AssetType Of() {
         using Kind = AssetKind<T>;

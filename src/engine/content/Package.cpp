@@ -3,12 +3,27 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/content/TreeBuilder.h"
+
 namespace Engine {
 
-Package::Package(std::string label, std::shared_ptr<const FileSource> files, Package* builtIn)
-    : label_(std::move(label)), files_(std::move(files)), builtIn_(builtIn) {}
+std::string Package::ScenePath(std::string_view name) {
+    return fmt::format("{}/{}{}", kSceneFolder, name, kDocumentExtension);
+}
 
-Package::~Package() = default;
+std::string Package::TemplatePath(std::string_view name) {
+    return fmt::format("{}/{}{}", kTemplateFolder, name, kDocumentExtension);
+}
+
+Package::Package(std::string label, std::shared_ptr<const FileSource> files, std::shared_ptr<Package> builtIn)
+    : label_(std::move(label)), files_(std::move(files)), builtIn_(std::move(builtIn)) {}
+
+Package::~Package() {
+    if (leavesTemplates_) return;
+    for (const auto& [path, root] : templates_) {
+        if (root) root->DestroyNow();
+    }
+}
 
 std::string Package::PlaceOf(std::string_view path) const {
     return fmt::format("{}/{}", label_, path);
@@ -36,7 +51,7 @@ const Json& Package::Document(const std::string& path) {
 }
 
 std::shared_ptr<const LoadedAsset> Package::FindAsset(const AssetType& type, std::string_view name) {
-    const std::string path = fmt::format("{}/{}{}", type.Folder, name, type.Extension);
+    const std::string path = type.PathOf(name);
     Package* const holder = Holder(path);
     return holder ? holder->LoadAsset(type, name, path) : nullptr;
 }
@@ -56,6 +71,31 @@ std::shared_ptr<const LoadedAsset> Package::LoadAsset(const AssetType& type, std
         assets_.erase(entry);
         throw;
     }
+}
+
+Ref<SceneObject> Package::FindTemplate(std::string_view name) {
+    const std::string path = TemplatePath(name);
+    Package* const holder = Holder(path);
+    if (!holder) return nullptr;
+
+    // It is entered before it is built, so that templates may refer to one another and to themselves.
+    Ref<SceneObject>& root = holder->templates_[path];
+    if (!root) {
+        root = SceneObject::CreateDetached(std::filesystem::path(path).stem());
+        BuildTree(*holder, path, *root);
+    }
+    return root;
+}
+
+Ref<SceneObject> Package::BuildScene(std::string_view name) {
+    const std::string path = ScenePath(name);
+    Ref<SceneObject> holder = SceneObject::CreateDetached(std::string(name));
+    BuildTree(*this, path, *holder);
+    if (holder->ComponentCount() > 0) {
+        holder->DestroyNow();
+        throw DataError(fmt::format("{}: a scene has only objects at its top, each written +Name", PlaceOf(path)));
+    }
+    return holder;
 }
 
 Json ParseDocument(std::string_view text, std::string_view place) {

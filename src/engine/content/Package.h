@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/content/Asset.h"
+#include "engine/objects/SceneObject.h"
 
 namespace Engine {
 
@@ -16,9 +17,17 @@ class Package {
 public:
     /// The build turns YAML into JSON but keeps the file's name, so that an error names the source.
     static constexpr std::string_view kDocumentExtension = ".yaml";
+    static constexpr std::string_view kSceneFolder = "scenes";
+    static constexpr std::string_view kTemplateFolder = "templates";
+
+    static std::string ScenePath(std::string_view name);
+    static std::string TemplatePath(std::string_view name);
 
     /// `label` is the package's folder among the sources, for messages.
-    Package(std::string label, std::shared_ptr<const FileSource> files, Package* builtIn = nullptr);
+    Package(std::string label, std::shared_ptr<const FileSource> files, std::shared_ptr<Package> builtIn = nullptr);
+    Package(const Package&) = delete;
+    Package& operator=(const Package&) = delete;
+    /// Destroys its templates, unless they are to be left behind.
     ~Package();
 
     const FileSource& Files() const { return *files_; }
@@ -32,6 +41,12 @@ public:
     const Json& Document(const std::string& path);
     /// Null when there is no such asset; throws DataError when its file is wrong.
     std::shared_ptr<const LoadedAsset> FindAsset(const AssetType& type, std::string_view name);
+    /// Empty when there is no such template; throws DataError when its file is wrong.
+    Ref<SceneObject> FindTemplate(std::string_view name);
+    /// A new object outside the scene whose children are the objects of one of this package's scenes.
+    Ref<SceneObject> BuildScene(std::string_view name);
+
+    void LeaveTemplatesBehind() { leavesTemplates_ = true; }
 
 private:
     using AssetKey = std::pair<std::type_index, std::string>;
@@ -40,9 +55,11 @@ private:
 
     std::string label_;
     std::shared_ptr<const FileSource> files_;
-    Package* builtIn_;
+    std::shared_ptr<Package> builtIn_;
     std::map<std::string, std::unique_ptr<const Json>> documents_;
     std::map<AssetKey, std::shared_ptr<const LoadedAsset>> assets_;  // null while the asset is being loaded
+    std::map<std::string, Ref<SceneObject>> templates_;
+    bool leavesTemplates_ = false;
 };
 
 /// Throws a DataError that starts with `place`.

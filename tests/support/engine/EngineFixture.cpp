@@ -5,6 +5,7 @@
 #include "engine/base/Clock.h"
 #include "engine/content/Resources.h"
 #include "engine/window/Window.h"
+#include "engine/content/Scenes.h"
 
 namespace Testing {
 namespace {
@@ -14,6 +15,10 @@ int FramesIn(double seconds) {
 }
 
 }  // namespace
+
+std::filesystem::path BuiltFixturesDir() {
+    return Engine::BuiltContentDir().parent_path() / "test-content";
+}
 
 void EngineFixture::StartEngine() {
     runtime_ = std::make_unique<Engine::Runtime>(Config);
@@ -30,6 +35,11 @@ void EngineFixture::RestartEngine() {
     Runtime().Close();
     StopEngine();
     StartEngine();
+}
+
+void EngineFixture::LoadScene(std::string_view name) {
+    Engine::Service<Engine::Scenes>().Load(name);
+    Step(2);
 }
 
 void EngineFixture::Step(int frames) {

@@ -12,6 +12,9 @@
 
 namespace Testing {
 
+/// What the build made of tests/content.
+std::filesystem::path BuiltFixturesDir();
+
 /// Runs the engine headless, on a virtual clock and a fixed seed, in a data directory of its own.
 /// Any error line that the test has not announced to `Log` fails it.
 class EngineFixture : public testing::Test {
@@ -28,6 +31,9 @@ protected:
     void RestartEngine();
     virtual Engine::Runtime& Runtime() { return *runtime_; }
 
+    /// Loads a scene and runs its first frame.
+    void LoadScene(std::string_view name);
+
     // Time
 
     void Step(int frames = 1);
@@ -43,7 +49,7 @@ protected:
     LogWatch Log;
     TempDirectory DataDir;
     /// What the next run starts with.
-    Engine::RuntimeConfig Config{.DataDir = DataDir.Path(), .Headless = true, .Seed = 1};
+    Engine::RuntimeConfig Config{.ContentOverlayDir = BuiltFixturesDir(), .DataDir = DataDir.Path(), .Headless = true, .Seed = 1};
 
 private:
     std::unique_ptr<Engine::Runtime> runtime_;
