@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Engine {
+class ClassTable;
+}
+
+namespace Core {
+
+/// Adds the components of this folder that scenes and templates use.
+void AddCoreClasses(Engine::ClassTable& table);
+
+}  // namespace Core
