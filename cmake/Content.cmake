@@ -69,6 +69,9 @@ function(orbireel_content target from)
         _content_copy(${FONT_${font}} ${to}/app/fonts/${font})
     endforeach()
 
+    if(IS_SYMLINK ${to}/server)
+        file(REMOVE ${to}/server) # the copies must not land on their sources
+    endif()
     file(GLOB_RECURSE server_files CONFIGURE_DEPENDS RELATIVE ${from} ${from}/server/*)
     foreach(file ${server_files})
         _content_copy(${from}/${file} ${to}/${file})

@@ -4,7 +4,6 @@
 
 namespace Core {
 
-void AddCoreClasses([[maybe_unused]] Engine::ClassTable& table) {
-}
+void AddCoreClasses([[maybe_unused]] Engine::ClassTable& table) {}
 
 }  // namespace Core

@@ -9,7 +9,8 @@ constexpr std::string_view kPassedValue = "<value>";
 
 constexpr Operation kSetActive{
     .Name = "SetActive",
-    .Call = [](Tracked& object, const std::any& on) { static_cast<SceneObject&>(object).SetActive(any_cast<bool>(on)); },
+    .Call = [](Tracked& object,
+               const std::any& on) { static_cast<SceneObject&>(object).SetActive(any_cast<bool>(on)); },
     .ReadArgument = [](const JsonReader& in) -> std::any { return in.Bool(); },
     .RelinkArgument = [](std::any&, const CopyMap&) {},
 };

@@ -117,7 +117,7 @@ void CollectOperations(std::vector<Operation>& operations) {
         using namespace boost::describe;
         [&]<template <class...> class List, class... Function>(List<Function...>) {
             (operations.push_back(MakeOperation<T, Function>(decltype(ParametersOf(Function::pointer)){})), ...);
-        }(describe_members<T, mod_any_access | mod_function>{});
+        }(describe_members < T, mod_any_access | mod_function > {});
         [&]<template <class...> class List, class... Base>(List<Base...>) {
             (CollectOperations<typename Base::type>(operations), ...);
         }(BasesOf<T>{});

@@ -4,8 +4,8 @@
 
 #include "engine/base/Clock.h"
 #include "engine/content/Resources.h"
-#include "engine/window/Window.h"
 #include "engine/content/Scenes.h"
+#include "engine/window/Window.h"
 
 namespace Testing {
 namespace {

@@ -49,7 +49,8 @@ protected:
     LogWatch Log;
     TempDirectory DataDir;
     /// What the next run starts with.
-    Engine::RuntimeConfig Config{.ContentOverlayDir = BuiltFixturesDir(), .DataDir = DataDir.Path(), .Headless = true, .Seed = 1};
+    Engine::RuntimeConfig Config{
+        .ContentOverlayDir = BuiltFixturesDir(), .DataDir = DataDir.Path(), .Headless = true, .Seed = 1};
 
 private:
     std::unique_ptr<Engine::Runtime> runtime_;
