@@ -1,10 +1,19 @@
 #include "engine/Runtime.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/EngineClasses.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Scenes.h"
+#include "engine/device/DataDirectory.h"
+#include "engine/device/Http.h"
+#include "engine/device/Jobs.h"
+#include "engine/device/Preferences.h"
+#include "engine/device/UrlOpener.h"
 #include "engine/motion/TweenRun.h"
 #include "engine/objects/World.h"
 #include "engine/reflect/ClassTable.h"
@@ -14,11 +23,27 @@
 
 namespace Engine {
 
-Runtime::Runtime(RuntimeConfig config) {
+namespace {
+
+constexpr std::chrono::seconds kClosingTime{3};
+constexpr std::chrono::milliseconds kClosingPollInterval{2};
+
+void SavePreferences() {
+    if (auto* const preferences = FindService<Preferences>()) preferences->Save();
+}
+
+}  // namespace
+
+Runtime::Runtime(RuntimeConfig config) : waitsForWork_(config.Headless) {
     DestroyServices();
     const RuntimeConfig& run = MakeService<RuntimeConfig>(std::move(config));
     if (run.Headless) Clock::MakeVirtual(run.StartTime);
     if (run.Seed) Random::Seed(*run.Seed);
+    if (!run.DataDir.empty()) Service<DataDirectory>();
+    Service<Jobs>();
+    Service<Http>();
+    MakeService<UrlOpener>(run.Headless ? UrlOpener::Mode::Record : UrlOpener::Mode::Launch);
+    MakeService<Audio>(run.Headless ? Audio::Output::None : Audio::Output::Device);
     Service<World>();
     Service<Routines>();
     AddEngineClasses(Service<ClassTable>());
@@ -48,6 +73,7 @@ void Runtime::Step(bool draw) {
     // 4. Motion
     Service<Routines>().Update();
     Service<Tweens>().Update();
+    Service<Audio>().Update();
 
     // 5. Late updates
     world.StartPending();
@@ -65,11 +91,21 @@ void Runtime::Step(bool draw) {
     world.FreeDead();
 }
 
-void Runtime::DeliverFinishedWork() {}
+void Runtime::DeliverFinishedWork() {
+    if (waitsForWork_) {
+        Service<Http>().Wait();
+        Service<Jobs>().Wait();
+    }
+    Service<Http>().Update();
+    Service<Jobs>().Update();
+    if (auto* const preferences = FindService<Preferences>()) preferences->Update();
+}
 
 void Runtime::SetPaused(bool paused) {
     if (std::exchange(paused_, paused) == paused) return;
     Service<World>().NotifyPause(paused);
+    Service<Audio>().SetPaused(paused);
+    if (paused) SavePreferences();
 }
 
 void Runtime::SetFocused(bool focused) {
@@ -79,6 +115,14 @@ void Runtime::SetFocused(bool focused) {
 
 void Runtime::Close() {
     SetPaused(true);
+
+    waitsForWork_ = false;  // Waiting knows no deadline.
+    const auto deadline = std::chrono::steady_clock::now() + kClosingTime;
+    while (!(Service<Http>().IsIdle() && Service<Jobs>().IsIdle()) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(kClosingPollInterval);
+        DeliverFinishedWork();
+    }
+    SavePreferences();
 }
 
 }  // namespace Engine

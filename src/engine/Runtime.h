@@ -21,6 +21,10 @@ public:
     void SetPaused(bool paused);
     void SetFocused(bool focused);
 
+    /// A headless frame first waits for the running exchanges and jobs, so that a run repeats exactly. A test of a slow
+    /// or silent server turns that off; timeouts then follow the virtual clock.
+    void SetWaitsForWork(bool waits) { waitsForWork_ = waits; }
+
     /// The way out of the game: a last pause, and a short while for the requests that carry the player's progress.
     void Close();
 
@@ -29,6 +33,7 @@ private:
 
     bool paused_ = false;
     bool focused_ = true;
+    bool waitsForWork_;
 };
 
 }  // namespace Engine

@@ -8,6 +8,9 @@
 #include <fmt/format.h>
 #include <sys/file.h>
 
+#include "engine/RuntimeConfig.h"
+#include "engine/base/Service.h"
+
 namespace Engine {
 
 namespace fs = std::filesystem;
@@ -28,7 +31,7 @@ fs::path DataDirectory::OfUser(const char* application) {
     return path.get();
 }
 
-DataDirectory::DataDirectory() : DataDirectory(fs::path()) {}
+DataDirectory::DataDirectory() : DataDirectory(Service<RuntimeConfig>().DataDir) {}
 
 DataDirectory::DataDirectory(const fs::path& path) : path_(Created(path)), lock_(path_ / ".lock", O_RDWR | O_CREAT) {
     if (::flock(lock_.Number(), LOCK_EX | LOCK_NB) == 0) return;

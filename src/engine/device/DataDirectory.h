@@ -23,7 +23,7 @@ public:
     /// Creates the folder if need be and locks it. Throws `DataDirectoryInUse` or `std::filesystem::filesystem_error`.
     explicit DataDirectory(const std::filesystem::path& path);
 
-    /// Only there so that `Service` can name it: throws, since without a runtime there is no directory.
+    /// The folder that the run's configuration names.
     DataDirectory();
 
     const std::filesystem::path& Path() const { return path_; }
