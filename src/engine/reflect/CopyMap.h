@@ -15,6 +15,7 @@ public:
 
     /// Turns every `Ref` within `value` that points into the original tree to the copy. It looks through lists, maps,
     /// optionals, pairs and described classes; any other class that holds a `Ref` offers `Relink(const CopyMap&)`.
+    /// What a `shared_ptr` points at is shared with the original, and so is left alone.
     template <class T>
     void Relink(T& value) const {
         using namespace Detail;

@@ -244,6 +244,23 @@ TEST_F(ContentTest, AFieldIsSetByItsExactName) {
     EXPECT_FALSE(probe->IsRunning());
 }
 
+TEST_F(ContentTest, OnlyWhatIsListedIsMadeOrCalledByName) {
+    ClassTable& table = Service<ClassTable>();
+    table.AddAs<Component, Probe>("Spy");
+    EXPECT_TRUE(dynamic_cast<Probe*>(table.Make<Component>("Spy").get()));
+    EXPECT_FALSE(table.Make<Component>("Probe"));
+    EXPECT_FALSE(table.Make<PrizeTable>("Spy"));
+
+    const Ref<Probe> probe = SceneObject::Create("Lobby")->Add<Probe>();
+    EXPECT_TRUE(CallOperation(*probe, "Count"));
+    EXPECT_FALSE(CallOperation(*probe, "Add")) << "it needs an argument";
+    EXPECT_FALSE(CallOperation(*probe, "Destroy"));
+    EXPECT_EQ(probe->Number, 1);
+
+    probe->Object().Add<Component>();
+    EXPECT_THAT([&] { Instantiate(probe); }, ThrowsMessage<std::logic_error>(HasSubstr("not in the class table")));
+}
+
 TEST_F(ContentTest, BundlesMayUseTheSameNames) {
     const auto moon = Bundle::Open(FileOf("FixtureMoon"));
     const auto mars = Bundle::OpenBytes(ReadFile(FileOf("FixtureMars")));
