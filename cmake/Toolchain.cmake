@@ -16,6 +16,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 # Stored random streams must give the same spins on every machine, so no fused multiply-add.
 add_compile_options(-ffp-contract=off -Wall -Wextra -Wnon-virtual-dtor -Wimplicit-fallthrough
                     -Wno-missing-field-initializers)
+# libstdc++ 12 calls one of its own deprecated functions in std::stable_sort, and Clang blames us.
+add_compile_options($<$<CXX_COMPILER_ID:Clang>:-Wno-deprecated-declarations>)
 if(ORBIREEL_WERROR)
     add_compile_options(-Werror)
 endif()

@@ -16,7 +16,12 @@ class EventManager;
 class CoreActions;
 class ICrashLogger;
 class IDelayedCallService;
+class IPlayerPrefs;
 class SceneController;
+class ServerConnector;
+class ServerManager;
+class ServerSyncService;
+class UserController;
 
 /// The application object's frame: it makes the common services, runs start-up, and turns failures, pauses and
 /// relogins into what `TCore` does about them. It lives from "MainPreloader" until a relogin replaces it.
@@ -46,6 +51,13 @@ public:
     std::shared_ptr<Core::EventManager<AppEvents>> EventManager;
     Ref<Core::CoreActions> CoreActions;
     Ref<Core::SceneController> SceneController;
+    std::shared_ptr<IPlayerPrefs> PlayerPrefsManager;
+
+    Ref<ServerConnector> RemoteServerConnector;
+    Ref<ServerSyncService> SyncService;
+    std::shared_ptr<ServerManager> Server;
+    /// Null until the login has been answered.
+    std::shared_ptr<UserController> User;
 
 protected:
     void Init() override;

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/objects/Component.h"
+
+namespace Core {
+
+class RequestModel;
+
+/// The one way to the game server. It outlives scenes and relogins, and keeps two logins apart: what an earlier one
+/// sent ends unheard before the next sends anything.
+class ServerConnector final : public Engine::Component {
+public:
+    static constexpr std::string_view SessionKey = "1";
+
+    static Ref<ServerConnector> Instance();
+    /// As `Instance`, and enabled again.
+    static Ref<ServerConnector> CreateInstance();
+
+    /// While disabled, new requests are ignored and get no callback. Disabling ends a login.
+    bool Disabled() const { return disabled_; }
+    void SetDisabled(bool disabled);
+
+    void MakeRequest(RequestModel request);
+    /// Sends when it is started, and ends after the request's callback.
+    Routine GetRequest(RequestModel request);
+    void ProcessResponse(const std::string& response, const RequestModel& request) const;
+
+private:
+    struct Call;
+    using CallPtr = std::shared_ptr<Call>;
+
+    CallPtr Enqueue(RequestModel request);
+    void SendWaiting();
+    void Send(const CallPtr& call);
+    Routine FailOffline(CallPtr call);
+    void End(const CallPtr& call, const std::function<void()>& outcome);
+
+    std::vector<CallPtr> calls_;
+    bool disabled_ = false;
+};
+
+}  // namespace Core

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/OrderedMap.h"
+#include "engine/objects/Component.h"
+
+namespace Core {
+
+class SyncModel;
+
+/// Keeps the server's copy of the watched models up to date: every half minute, at a pause, and on request.
+/// A model has at most one update in flight. A failed one is silent; its members go out with the next.
+class ServerSyncService final : public Engine::Component {
+public:
+    using Model = std::shared_ptr<SyncModel>;
+
+    /// Sends every modified model; one whose update is in flight follows it. `isLastSync` puts the next pass off.
+    void SyncAll(bool isLastSync);
+    /// Sends one watched model, modified or not, now or right after its update in flight. `callback` hears whether
+    /// the server took it; for a model that is not watched it gets false at once.
+    void Sync(const Model& model, Callback<void(bool)> callback = {});
+
+    /// The service keeps a watched model alive.
+    void Attach(const Model& model);
+    void Detach(const Model& model);
+    /// The same on the game's service, when there is one.
+    static void AttachSync(const Model& model);
+    static void DetachSync(const Model& model);
+
+private:
+    using Callbacks = std::vector<Callback<void(bool)>>;
+
+    /// What was asked of a model while its update was in flight.
+    struct FollowUp {
+        bool IsForced = false;
+        Callbacks Waiting;
+    };
+
+    void OnCreate() override;
+    void OnLateUpdate() override;
+
+    void SyncAllIfDue();
+    bool IsWatched(const Model& model) const;
+    void SendUpdate(const Model& model, Callbacks callbacks);
+    void EndUpdate(const Model& model, const Callbacks& callbacks, bool succeeded);
+    void SendFollowUp(const Model& model);
+    void CountEndedRequest();
+
+    Engine::OrderedMap<std::type_index, std::vector<Model>> watchedCollection_;
+    std::unordered_map<Model, FollowUp> followUps_;
+    int syncLength_ = 0;     // requests of the current pass that are still awaited
+    double nextUpdate_ = 0;  // game time
+};
+
+}  // namespace Core
