@@ -3,9 +3,14 @@
 #include "core/GameCore.h"
 #include "core/actions/CoreActions.h"
 #include "core/events/AppEvents.h"
+#include "core/scenes/GameScenes.h"
 #include "core/scenes/SceneController.h"
 #include "core/timers/DelayedCallService.h"
+#include "engine/content/Scenes.h"
+#include "util/files/FileSystemApi.h"
+#include "util/json/Serializer.h"
 #include "util/log/CrashLogger.h"
+#include "util/prefs/PlayerPrefsManager.h"
 
 namespace Core {
 
@@ -18,6 +23,9 @@ void BaseGameCore<TCore>::Init() {
     AddKeepAcrossScenes(*HolderSceneObject);
     SetupEventsAndActions();
     SetupGraphic();
+
+    FileSystem = &Engine::Service<FileSystemApi>();
+    PlayerPrefsManager = std::make_shared<Core::PlayerPrefsManager>();
 }
 
 template <class TCore>
@@ -28,13 +36,16 @@ void BaseGameCore<TCore>::SetupEventsAndActions() {
     EventManager->AddListener(AppEvents::UserIdReceived, Bind(this, &BaseGameCore::OnLogin));
     EventManager->AddListener(AppEvents::Disconnect, Bind(this, &BaseGameCore::OnDisconnect));
     EventManager->AddListener(AppEvents::Error, Bind(this, [this](AppFail reason) { OnError(reason); }));
+    Serializer::OnCriticalFailure().Add(Bind(this, &BaseGameCore::OnDisconnect));
 
     CoreActions = HolderSceneObject->Add<Core::CoreActions>();
     CoreActions->PostActions.Add(Bind(this, &BaseGameCore::OnGameLoaded));
 }
 
 template <class TCore>
-void BaseGameCore<TCore>::SetupGraphic() {}
+void BaseGameCore<TCore>::SetupGraphic() {
+    SceneController = HolderSceneObject->Add<Core::SceneController>();
+}
 
 template <class TCore>
 Routine BaseGameCore<TCore>::StartLoading() {
@@ -75,6 +86,7 @@ template <class TCore>
 void BaseGameCore<TCore>::DoRelogin() {
     HolderSceneObject->DestroyNow();
     CoreSingleton<TCore>::ClearInstance();
+    Engine::Service<Engine::Scenes>().Load(GameScenes::MainPreloader);
 }
 
 template <class TCore>

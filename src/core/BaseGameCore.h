@@ -16,6 +16,7 @@ class EventManager;
 class CoreActions;
 class ICrashLogger;
 class IDelayedCallService;
+class IFileSystemApi;
 class IPlayerPrefs;
 class SceneController;
 class ServerConnector;
@@ -51,6 +52,8 @@ public:
     std::shared_ptr<Core::EventManager<AppEvents>> EventManager;
     Ref<Core::CoreActions> CoreActions;
     Ref<Core::SceneController> SceneController;
+    /// It belongs to the run rather than to this core, since workers may be writing during a relogin.
+    IFileSystemApi* FileSystem = nullptr;
     std::shared_ptr<IPlayerPrefs> PlayerPrefsManager;
 
     Ref<ServerConnector> RemoteServerConnector;

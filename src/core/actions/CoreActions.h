@@ -24,6 +24,7 @@ public:
     void ShiftPreloadActions();
 
     bool IsGameLoaded() const { return isGameLoaded_; }
+    bool IsPassRunning() const { return routine_.IsRunning(); }
 
     CoreActionsList PreloadActions;
     CoreActionsList PostActions;

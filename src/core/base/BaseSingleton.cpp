@@ -1,12 +1,12 @@
 #include "core/base/BaseSingleton.h"
 
-#include "core/base/ClassName.h"
+#include "engine/reflect/ClassTable.h"
 #include "util/log/AppLogger.h"
 
 namespace Core {
 
 void BaseSingleton::NameAndKeep(SceneObject& object, const std::type_info& type) {
-    object.SetName("S_" + ClassName(type));
+    object.SetName("S_" + Engine::ClassTable::NameOf(type));
     object.KeepAcrossScenes();
 }
 

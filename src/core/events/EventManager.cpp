@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/base/ClassName.h"
+#include "engine/reflect/ClassTable.h"
 #include "util/log/AppLogger.h"
 
 namespace Core {
@@ -17,7 +17,8 @@ void EventManagerBase::Add(size_t event, EventHandler handler) {
     const std::type_info* signature = SignatureOf(event);
     if (signature && *signature != handler.ArgumentType()) {
         AppLogger::LogErrorCh(EventSystem, "AddListener({}, {}) | The other listeners take {}.", GetEventName(event),
-                              handler.ArgumentType() == typeid(void) ? "Action" : "Action<T>", ClassName(*signature));
+                              handler.ArgumentType() == typeid(void) ? "Action" : "Action<T>",
+                              Engine::ClassTable::NameOf(*signature));
         return;
     }
     std::vector<EventHandler>& handlers = eventHandlers_.at(event);
@@ -70,7 +71,7 @@ const std::type_info* EventManagerBase::SignatureOf(size_t event) const {
 }
 
 std::string EventManagerBase::GetEventName(size_t event) const {
-    return fmt::format("{}.{}", ClassName(*eventType_), names_[event]);
+    return fmt::format("{}.{}", Engine::ClassTable::NameOf(*eventType_), names_[event]);
 }
 
 }  // namespace Core

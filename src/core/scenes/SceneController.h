@@ -10,7 +10,7 @@ namespace Core {
 /// One request for a scene.
 struct SceneSettings {
     std::string Name;
-    bool IsAsyncLoad = false;
+    bool IsAsyncLoad = false;          // a wish: the engine builds any scene between two frames
     bool IsShowSmallPreloader = true;  // the overlay
 };
 
@@ -39,6 +39,7 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
 
+    void RequestScene(const std::string& name);
     void OnActiveSceneChanged(const std::string& name);
     void OnSceneLoaded(const std::string& name);
 

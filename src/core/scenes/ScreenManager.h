@@ -17,6 +17,10 @@ void EnableScreenSleep();
 /// Hands over this frame's picture as the bytes of a PNG file.
 Routine TakeScreenshot(Callback<void(const std::string& png)> callback);
 
+/// How a phone would be held. A desktop window keeps the shape that the player gives it.
+enum class ScreenOrientation { LandscapeRight, Portrait };
+
+ScreenOrientation Orientation();
 void SetPortriat();
 void SetLandscape();
 

@@ -328,6 +328,10 @@ Tween Tween::Play() const {
     return With([](TweenRun& run) { run.Paused = false; });
 }
 
+Tween Tween::SetSpeed(float speed) const {
+    return With([speed](TweenRun& run) { run.Speed = speed; });
+}
+
 void Tween::Restart() const {
     if (const auto run = run_.lock()) run->Restart();
 }

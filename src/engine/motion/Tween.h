@@ -122,6 +122,8 @@ public:
     bool IsActive() const;
     Tween Pause() const;
     Tween Play() const;
+    /// How fast its time passes from now on; 1 unless set.
+    Tween SetSpeed(float speed) const;
     /// Takes its whole time again, from the value as it is now.
     void Restart() const;
     /// Jumps to the end. One that loops forever ends with its current loop.

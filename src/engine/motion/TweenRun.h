@@ -39,7 +39,7 @@ public:
     /// With its delay and loops; an endless tween counts up to the end of its current loop.
     double Length() const;
 
-    void Advance(float seconds) { Seek(time_ + seconds, Callbacks::Run); }
+    void Advance(float seconds) { Seek(time_ + seconds * Speed, Callbacks::Run); }
     /// Forwards or backwards, to a time that includes the delay.
     void Seek(double time, Callbacks callbacks);
     void Complete(Callbacks callbacks);
@@ -48,6 +48,7 @@ public:
 
     float Duration = 0;  // of one loop, in seconds
     float Delay = 0;
+    float Speed = 1;
     int Loops = 1;
     Engine::LoopType LoopType = LoopType::Restart;
     Engine::Ease Ease = Ease::OutQuad;

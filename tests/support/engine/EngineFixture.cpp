@@ -26,9 +26,13 @@ void EngineFixture::StartEngine() {
 
 void EngineFixture::StopEngine() {
     if (!runtime_) return;
+    PrepareNextRun();
+    runtime_.reset();
+}
+
+void EngineFixture::PrepareNextRun() {
     Config.StartTime = Engine::Clock::UnixTime();
     ++*Config.Seed;
-    runtime_.reset();
 }
 
 void EngineFixture::RestartEngine() {

@@ -27,6 +27,8 @@ protected:
     virtual void StartEngine();
     /// Ends the run on the spot, with no pause: as if the process had been killed.
     virtual void StopEngine();
+    /// For a `StopEngine` to call while the run is still there: the next one goes on from now, with another seed.
+    void PrepareNextRun();
     /// Closes the run as a player closes the window, and starts another.
     void RestartEngine();
     virtual Engine::Runtime& Runtime() { return *runtime_; }

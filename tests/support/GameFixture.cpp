@@ -1,0 +1,65 @@
+#include "support/GameFixture.h"
+
+#include <fstream>
+
+#include "app/Settings.h"
+#include "core/actions/CoreActions.h"
+#include "core/scenes/GameScenes.h"
+#include "core/scenes/SceneController.h"
+
+namespace Testing {
+namespace {
+
+bool AreQueuesIdle() {
+    if (!Core::GameCore::Active()) return false;
+    const Core::CoreActions& queues = *Core::Game().CoreActions;
+    return queues.IsGameLoaded() && !queues.IsPassRunning();
+}
+
+}  // namespace
+
+void GameFixture::SetUp() {
+    WriteSettings("ServerUrl: " + Server.Url());
+    StartEngine();
+}
+
+void GameFixture::StartEngine() {
+    application_ = std::make_unique<App::Application>(Config);
+}
+
+void GameFixture::StopEngine() {
+    if (!application_) return;
+    PrepareNextRun();
+    application_.reset();
+}
+
+void GameFixture::RunToLobby() {
+    ASSERT_TRUE(WaitForScene(Core::GameScenes::Lobby));
+}
+
+void GameFixture::RestartGame() {
+    RestartEngine();
+    RunToLobby();
+}
+
+void GameFixture::Relogin() {
+    Core::Game().Relogin();
+    RunToLobby();
+}
+
+testing::AssertionResult GameFixture::WaitForScene(std::string_view name, double seconds) {
+    using Core::SceneController;
+    return WaitUntil([&] { return SceneController::CurrentSceneName() == name && AreQueuesIdle(); }, seconds)
+           << ": waiting for " << name << " in " << SceneController::CurrentSceneName();
+}
+
+void GameFixture::WriteSettings(std::string_view yaml) {
+    std::ofstream(DataDir.Path() / App::Settings::kFileName) << yaml;
+}
+
+void LobbyFixture::SetUp() {
+    GameFixture::SetUp();
+    RunToLobby();
+}
+
+}  // namespace Testing
