@@ -1,6 +1,8 @@
 #include "core/CoreClasses.h"
 
 #include "core/Initializer.h"
+#include "core/animation/ClipAnimation.h"
+#include "core/animation/SkeletalAnimation.h"
 #include "core/pool/LocalObjectPool.h"
 #include "core/tools/ObjectUpdater.h"
 #include "engine/reflect/ClassTable.h"
@@ -11,6 +13,13 @@ void AddCoreClasses(Engine::ClassTable& table) {
     table.Add<Initializer>();
     table.Add<LocalObjectPool>();
     table.Add<ObjectUpdater>();
+
+    // Animation
+    table.Add<BaseAnimationComponent>();
+    table.Add<ClipAnimation>();
+    table.Add<ParticleAnimation>();
+    table.Add<SkeletalAnimation>();
+    table.Add<TimeAnimation>();
 }
 
 }  // namespace Core

@@ -18,6 +18,7 @@
 #include "engine/objects/World.h"
 #include "engine/reflect/ClassTable.h"
 #include "engine/widgets/Input.h"
+#include "engine/widgets/Pointer.h"
 #include "engine/window/DeveloperGui.h"
 #include "engine/window/Window.h"
 
@@ -64,6 +65,7 @@ void Runtime::Step(bool draw) {
 
     // 1. What has come from outside
     Service<Input>().Update();
+    Service<Pointer>().Update();
     DeliverFinishedWork();
 
     // 2, 3. Updates

@@ -8,6 +8,8 @@ namespace Engine {
 class EffectRandom {
 public:
     float Range(float min, float max) { return min + (max - min) * std::generate_canonical<float, 24>(stream_); }
+    /// Below `count`, which must not be 0.
+    size_t Index(size_t count) { return stream_() % count; }
 
 private:
     std::mt19937 stream_;

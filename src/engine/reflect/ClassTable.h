@@ -128,7 +128,8 @@ template <class T>
 void CopyFields(const Component& from, Component& to, const CopyMap& copies) {
     T& copy = static_cast<T&>(to);
     ForEachMember<T>([&](std::string_view, auto member) {
-        copy.*member = static_cast<const T&>(from).*member;
+        auto value = static_cast<const T&>(from).*member;  // an ordered map can be copied, but only moved into
+        copy.*member = std::move(value);
         copies.Relink(copy.*member);
     });
     RunAfterReadHooks(copy);

@@ -3,14 +3,6 @@
 #include <algorithm>
 
 namespace Engine {
-namespace {
-
-const KeyPressed* AsPressOf(Key key, const InputEvent& event) {
-    const auto* press = std::get_if<KeyPressed>(&event);
-    return press && press->Key == key ? press : nullptr;
-}
-
-}  // namespace
 
 void Input::Update() {
     wasDown_ = isDown_;
@@ -37,13 +29,9 @@ void Input::Update() {
 
 bool Input::KeyWentDown(Key key) const {
     return std::ranges::any_of(typing_, [key](const InputEvent& event) {
-        const KeyPressed* press = AsPressOf(key, event);
-        return press && !press->IsRepeat;
+        const auto* press = std::get_if<KeyPressed>(&event);
+        return press && press->Key == key && !press->IsRepeat;
     });
-}
-
-void Input::Consume(Key key) {
-    std::erase_if(typing_, [key](const InputEvent& event) { return AsPressOf(key, event) != nullptr; });
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -36,6 +37,9 @@ using InputEvent = std::variant<PointerMoved, PointerPressed, PointerReleased, W
 /// What the player does in this frame: `Service<Input>()`. The mouse is one finger.
 class Input {
 public:
+    /// Where the pointer is while it is outside the view.
+    static constexpr Vec2 kNowhere{-1};
+
     /// Queues an event for the next frame.
     void Push(InputEvent event) { queue_.push_back(std::move(event)); }
 
@@ -53,14 +57,13 @@ public:
 
     /// This frame's key presses, with their repeats, and typed texts, in order.
     const std::vector<InputEvent>& Typing() const { return typing_; }
-
-    /// Takes this frame's presses of the key away from those who ask later.
-    void Consume(Key key);
+    /// Takes them away from those who ask later.
+    std::vector<InputEvent> TakeTyping() { return std::exchange(typing_, {}); }
 
 private:
     std::deque<InputEvent> queue_;
     std::vector<InputEvent> typing_;
-    Vec2 pointer_{-1};  // outside the view until the pointer is first seen
+    Vec2 pointer_ = kNowhere;
     float wheel_ = 0;
     bool isDown_ = false;
     bool wasDown_ = false;

@@ -66,4 +66,43 @@ void EngineFixture::Screenshot(const std::string& name) {
     Engine::SaveScreenshot(Engine::BuiltContentDir().parent_path() / "screenshots" / (name + ".png"));
 }
 
+void EngineFixture::Tap(const WidgetQuery& widget) {
+    Hold(widget, 0);
+}
+
+testing::AssertionResult EngineFixture::CanTap(const WidgetQuery& widget) {
+    Engine::Vec2 point;
+    return widget.Aim(point);
+}
+
+void EngineFixture::Hold(const WidgetQuery& widget, double seconds) {
+    Drag(widget, Engine::Vec2(0), seconds);
+}
+
+void EngineFixture::Drag(const WidgetQuery& widget, Engine::Vec2 by, double seconds) {
+    Engine::Vec2 from;
+    ASSERT_TRUE(widget.Aim(from));
+    Send(Engine::PointerPressed{from});
+    for (int frame = 1, frames = FramesIn(seconds); frame <= frames; ++frame) {
+        Send(Engine::PointerMoved{from + by * static_cast<float>(frame) / static_cast<float>(frames)});
+    }
+    Send(Engine::PointerReleased{from + by});
+    Engine::Service<Engine::Input>().Push(Engine::PointerMoved{Engine::Input::kNowhere});
+}
+
+void EngineFixture::Hover(const WidgetQuery& widget) {
+    Engine::Vec2 point;
+    ASSERT_TRUE(widget.Aim(point));
+    Send(Engine::PointerMoved{point});
+}
+
+void EngineFixture::PressKey(Engine::Key key) {
+    Send(Engine::KeyPressed{key});
+}
+
+void EngineFixture::Send(Engine::InputEvent event) {
+    Engine::Service<Engine::Input>().Push(std::move(event));
+    Step();
+}
+
 }  // namespace Testing

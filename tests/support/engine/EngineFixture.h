@@ -7,8 +7,10 @@
 
 #include "engine/Runtime.h"
 #include "engine/objects/World.h"
+#include "engine/widgets/Input.h"
 #include "support/engine/LogWatch.h"
 #include "support/engine/TempDirectory.h"
+#include "support/engine/WidgetQuery.h"
 
 namespace Testing {
 
@@ -47,6 +49,20 @@ protected:
 
     /// Saves what is on screen as build/<preset>/screenshots/<name>.png. `Screen::SetPixelSize` chooses the size.
     void Screenshot(const std::string& name);
+
+    // Input, through the same path as a player's. `widget` is the name of an active object with a widget, or the end of
+    // its path ("Shop/Close"). One that is missing, ambiguous, off screen or covered fails the test and says so.
+
+    /// Presses for a frame, lifts, and takes the pointer out of the view.
+    void Tap(const WidgetQuery& widget);
+    [[nodiscard]] testing::AssertionResult CanTap(const WidgetQuery& widget);
+    void Hold(const WidgetQuery& widget, double seconds);
+    /// By design pixels, at an even speed; it lifts while still moving.
+    void Drag(const WidgetQuery& widget, Engine::Vec2 by, double seconds = 0.5);
+    void Hover(const WidgetQuery& widget);
+    void PressKey(Engine::Key key);
+    /// Lets the game see one event, in the next frame.
+    void Send(Engine::InputEvent event);
 
     LogWatch Log;
     TempDirectory DataDir;
