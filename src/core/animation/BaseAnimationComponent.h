@@ -20,6 +20,9 @@ public:
     bool IsLoop = false;
 
 protected:
+    /// Hiding it ends its timer, so the play must end too, or nobody could start it again.
+    void OnDisable() override { Stop(); }
+
     void SetAnimating(bool animating) { isAnimating_ = animating; }
     /// Unless it is running already.
     void StartTimer();
