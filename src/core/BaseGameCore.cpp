@@ -5,11 +5,13 @@
 #include "core/events/AppEvents.h"
 #include "core/scenes/GameScenes.h"
 #include "core/scenes/SceneController.h"
+#include "core/sound/SoundManager.h"
 #include "core/timers/DelayedCallService.h"
 #include "engine/content/Scenes.h"
 #include "util/files/FileSystemApi.h"
 #include "util/json/Serializer.h"
 #include "util/log/CrashLogger.h"
+#include "util/prefs/PlayerPrefsConst.h"
 #include "util/prefs/PlayerPrefsManager.h"
 
 namespace Core {
@@ -26,6 +28,7 @@ void BaseGameCore<TCore>::Init() {
 
     FileSystem = &Engine::Service<FileSystemApi>();
     PlayerPrefsManager = std::make_shared<Core::PlayerPrefsManager>();
+    SetupSound();
 }
 
 template <class TCore>
@@ -45,6 +48,13 @@ void BaseGameCore<TCore>::SetupEventsAndActions() {
 template <class TCore>
 void BaseGameCore<TCore>::SetupGraphic() {
     SceneController = HolderSceneObject->Add<Core::SceneController>();
+}
+
+template <class TCore>
+void BaseGameCore<TCore>::SetupSound() {
+    SoundManager = SceneObject::Create("SoundManager", HolderSceneObject)->Add<Core::SoundManager>();
+    SoundManager->SetMusicVolume(PlayerPrefsManager->GetFloat(PlayerPrefsConst::MusicVolume, Sounds::MusicVolume));
+    SoundManager->SfxVolume = PlayerPrefsManager->GetFloat(PlayerPrefsConst::SFXVolume, Sounds::SFXVolume);
 }
 
 template <class TCore>

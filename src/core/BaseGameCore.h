@@ -22,6 +22,7 @@ class SceneController;
 class ServerConnector;
 class ServerManager;
 class ServerSyncService;
+class SoundManager;
 class UserController;
 
 /// The application object's frame: it makes the common services, runs start-up, and turns failures, pauses and
@@ -52,6 +53,7 @@ public:
     std::shared_ptr<Core::EventManager<AppEvents>> EventManager;
     Ref<Core::CoreActions> CoreActions;
     Ref<Core::SceneController> SceneController;
+    Ref<Core::SoundManager> SoundManager;
     /// It belongs to the run rather than to this core, since workers may be writing during a relogin.
     IFileSystemApi* FileSystem = nullptr;
     std::shared_ptr<IPlayerPrefs> PlayerPrefsManager;
@@ -81,6 +83,8 @@ protected:
     virtual void SetupEventsAndActions();
 
 private:
+    void SetupSound();
+
     void OnPause(bool paused) override;
     void OnFocus(bool focused) override;
 

@@ -4,6 +4,8 @@
 #include "core/animation/ClipAnimation.h"
 #include "core/animation/SkeletalAnimation.h"
 #include "core/pool/LocalObjectPool.h"
+#include "core/sound/PlaySfxComponent.h"
+#include "core/sound/SoundsLoaderController.h"
 #include "core/tools/ObjectUpdater.h"
 #include "engine/reflect/ClassTable.h"
 
@@ -20,6 +22,8 @@ void AddCoreClasses(Engine::ClassTable& table) {
     table.Add<ParticleAnimation>();
     table.Add<SkeletalAnimation>();
     table.Add<TimeAnimation>();
+    table.Add<PlaySfxComponent>();
+    table.Add<SoundsLoaderController>();
 }
 
 }  // namespace Core

@@ -3,6 +3,7 @@
 #include "core/GameCore.h"
 #include "core/actions/CoreActions.h"
 #include "core/scenes/GameScenes.h"
+#include "core/sound/SoundManager.h"
 #include "engine/content/Scenes.h"
 
 namespace Core::LoadScene {
@@ -25,6 +26,7 @@ void LoadAssetSceneInternal(const std::string& /*sceneName*/) {
 }  // namespace
 
 void MainPreloader() {
+    Sound().FadeOutMusic(0, 0);
     Load({.Name = std::string(GameScenes::MainPreloader), .IsShowSmallPreloader = false});
 }
 
