@@ -8,6 +8,8 @@
 #include "core/sound/SoundManager.h"
 #include "core/timers/DelayedCallService.h"
 #include "engine/content/Scenes.h"
+#include "server/requests/ServerConnector.h"
+#include "server/sync/ServerSyncService.h"
 #include "util/files/FileSystemApi.h"
 #include "util/json/Serializer.h"
 #include "util/log/CrashLogger.h"
@@ -29,6 +31,9 @@ void BaseGameCore<TCore>::Init() {
     FileSystem = &Engine::Service<FileSystemApi>();
     PlayerPrefsManager = std::make_shared<Core::PlayerPrefsManager>();
     SetupSound();
+
+    RemoteServerConnector = ServerConnector::CreateInstance();
+    SyncService = HolderSceneObject->Add<ServerSyncService>();
 }
 
 template <class TCore>
@@ -94,6 +99,8 @@ void BaseGameCore<TCore>::Relogin() {
 
 template <class TCore>
 void BaseGameCore<TCore>::DoRelogin() {
+    DestroyDependents();  // first, so that their last updates still leave
+    RemoteServerConnector->SetDisabled(true);
     HolderSceneObject->DestroyNow();
     CoreSingleton<TCore>::ClearInstance();
     Engine::Service<Engine::Scenes>().Load(GameScenes::MainPreloader);
@@ -107,6 +114,12 @@ void BaseGameCore<TCore>::DestroyWithCore(const Ref<SceneObject>& object) {
 
 template <class TCore>
 void BaseGameCore<TCore>::Destroyed() {
+    DestroyDependents();
+    if (RemoteServerConnector) RemoteServerConnector->SetDisabled(true);
+}
+
+template <class TCore>
+void BaseGameCore<TCore>::DestroyDependents() {
     for (const Ref<SceneObject>& object : std::exchange(dependents_, {})) {
         if (object) object->DestroyNow();
     }

@@ -84,6 +84,7 @@ protected:
 
 private:
     void SetupSound();
+    void DestroyDependents();
 
     void OnPause(bool paused) override;
     void OnFocus(bool focused) override;

@@ -1,6 +1,9 @@
 #include "core/GameConfig.h"
 
+#include "core/GameCore.h"
 #include "engine/base/Service.h"
+#include "server/account/ServerManager.h"
+#include "server/account/UserController.h"
 
 namespace Core::GameConfig {
 namespace {
@@ -54,7 +57,8 @@ void SetAssetsPath(std::string url) {
 }
 
 bool EnableCheats() {
-    return DebugVersion;
+    if (DebugVersion) return true;
+    return GameCore::Active() && Game().User && Game().User->IsDev && Game().Server->Settings().EnableCheats;
 }
 
 bool FoldCheats() {

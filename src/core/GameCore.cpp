@@ -5,12 +5,20 @@
 #include "core/events/AppEvents.h"
 #include "core/timers/IDelayedCallService.h"
 #include "engine/device/UrlOpener.h"
+#include "server/account/ServerManager.h"
+#include "server/sync/ServerSyncService.h"
 
 namespace Core {
 
 void GameCore::Init() {
     BaseGameCore::Init();
+    Server = std::make_shared<ServerManager>();
+    Server->LoadAllData();
     StartRoutine(StartLoading());
+}
+
+void GameCore::OnAppPaused() {
+    if (!IsRelogin()) SyncService->SyncAll(false);
 }
 
 void GameCore::OnShowDisconnect() {}

@@ -14,7 +14,7 @@ private:
 
     void OnShowDisconnect() override;
     void OnShowError(bool withHelpBtn) override;
-    void OnAppPaused() override {}
+    void OnAppPaused() override;
     void OnAppUnPaused() override {}
     void OnLogin() override {}
 };
