@@ -12,7 +12,9 @@
 #include "server/sync/ServerSyncService.h"
 #include "util/files/FileSystemApi.h"
 #include "util/json/Serializer.h"
+#include "util/log/AppLogger.h"
 #include "util/log/CrashLogger.h"
+#include "util/log/LoggerConfigResource.h"
 #include "util/prefs/PlayerPrefsConst.h"
 #include "util/prefs/PlayerPrefsManager.h"
 
@@ -22,6 +24,7 @@ template <class TCore>
 void BaseGameCore<TCore>::Init() {
     CoreSingleton<TCore>::Init();
     CrashLogger = std::make_shared<Core::CrashLogger>();
+    if (const auto resource = LoggerConfigResource::Instance()) AppLogger::Config() = resource->Config;
 
     HolderSceneObject = SceneObject::Create("(container for scripts)");
     AddKeepAcrossScenes(*HolderSceneObject);

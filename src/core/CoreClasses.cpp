@@ -8,12 +8,14 @@
 #include "core/sound/SoundsLoaderController.h"
 #include "core/tools/ObjectUpdater.h"
 #include "engine/reflect/ClassTable.h"
+#include "util/scene/ObjectArray.h"
 
 namespace Core {
 
 void AddCoreClasses(Engine::ClassTable& table) {
     table.Add<Initializer>();
     table.Add<LocalObjectPool>();
+    table.Add<ObjectArray>();
     table.Add<ObjectUpdater>();
 
     // Animation

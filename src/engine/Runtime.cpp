@@ -54,6 +54,7 @@ Runtime::Runtime(RuntimeConfig config) : waitsForWork_(config.Headless) {
 
 Runtime::~Runtime() {
     Service<World>().Clear();
+    Service<Jobs>().Wait();  // a job may still be saving through a service that is newer than its own
     DestroyServices();
 }
 

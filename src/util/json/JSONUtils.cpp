@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/content/Resources.h"
 #include "util/files/FileSystemApi.h"
 #include "util/json/JSONBinary.h"
 
@@ -90,6 +91,12 @@ void RemoveDataFile(const std::string& name) {
 JSONNode ValidateFileAndLoad(const std::string& path) {
     const JSONNode json = LoadChecked(path + FILENAME_SUFIX);
     return json.IsEmpty() ? JSONNode() : json;
+}
+
+JSONNode LoadFromResource(const std::string& name, bool tryDataFile) {
+    if (JSONNode stored = tryDataFile ? LoadFromDataFile(name) : JSONNode()) return stored;
+    const auto resource = Engine::Resources::Find<Engine::Json>(name);
+    return resource ? Vornix::JSON::Parse(resource->dump()) : JSONNode();
 }
 
 std::string CreatePath(const std::string& path) {

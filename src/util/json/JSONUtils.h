@@ -28,6 +28,9 @@ Vornix::JSONNode ValidateFileAndLoad(const std::string& path);
 
 // Other files
 
+/// The content data/<name>.yaml as a tree, or with `tryDataFile` the data file of that name if there is one. Null when
+/// neither exists.
+Vornix::JSONNode LoadFromResource(const std::string& name, bool tryDataFile);
 /// Makes a directory in the main path and gives its full path, ending in a separator.
 std::string CreatePath(const std::string& path);
 /// Copies a file over another. A failure is only logged.

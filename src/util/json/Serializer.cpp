@@ -7,6 +7,7 @@
 #include "engine/base/Service.h"
 #include "util/log/AppLogger.h"
 #include "util/text/Parse.h"
+#include "util/text/Unicode.h"
 
 namespace Core::Serializer {
 namespace {
@@ -46,9 +47,7 @@ std::string ShortNameOf(const std::type_info& type) {
 
 /// The start of `text`, on one line.
 std::string Excerpt(std::string_view text) {
-    int characters = 0;
-    const auto pastLimit = [&](char byte) { return (byte & 0xC0) != 0x80 && ++characters > kExcerptCharacters; };
-    std::string excerpt(text.begin(), std::ranges::find_if(text, pastLimit));
+    std::string excerpt(FirstCharacters(text, kExcerptCharacters));
     std::ranges::replace(excerpt, '\n', ' ');
     return excerpt;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/text/Utf8.h"
+
 namespace Core {
 namespace {
 
@@ -15,17 +17,10 @@ constexpr bool IsLowSurrogate(char32_t unit) {
     return unit >= 0xDC00 && unit < 0xE000;
 }
 
-void AppendUtf8(std::string& text, char32_t point) {
-    constexpr unsigned kLeadBits[] = {0x00, 0xC0, 0xE0, 0xF0};
-    int following = (point >= 0x80) + (point >= 0x800) + (point >= 0x10000);
-    text += static_cast<char>(kLeadBits[following] | point >> 6 * following);
-    while (following-- > 0) text += static_cast<char>(0x80 | (point >> 6 * following & 0x3F));
-}
-
 }  // namespace
 
 std::string Utf16ToUtf8(std::u16string_view text) {
-    std::string converted;
+    std::u32string points;
     for (size_t i = 0; i < text.size(); ++i) {
         char32_t point = text[i];
         if (IsHighSurrogate(point) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
@@ -33,9 +28,15 @@ std::string Utf16ToUtf8(std::u16string_view text) {
         } else if (IsHighSurrogate(point) || IsLowSurrogate(point)) {
             point = kReplacement;
         }
-        AppendUtf8(converted, point);
+        points += point;
     }
-    return converted;
+    return Engine::Utf8::Encode(points);
+}
+
+std::string_view FirstCharacters(std::string_view text, int count) {
+    std::string_view rest = text;
+    for (; count > 0 && !rest.empty(); --count) Engine::Utf8::TakeFirst(rest);
+    return text.substr(0, text.size() - rest.size());
 }
 
 std::string EncodingASCII::GetBytes(std::u16string_view text) {

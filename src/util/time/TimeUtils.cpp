@@ -2,6 +2,7 @@
 
 #include <fmt/chrono.h>
 
+#include "core/timers/UnbiasedTime.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Service.h"
 #include "util/text/Converter.h"
@@ -18,8 +19,9 @@ double TimestampOf(UtcTime date, TimeType type) {
     return type == TimeType::ms ? inSeconds * 1000 : inSeconds;
 }
 
-UtcTime DeviceTime() {
-    return GetDateTimeUTC(Engine::Clock::UnixTime());
+/// Empty unless it is switched on and the game runs.
+Ref<UnbiasedTime> AntiCheatClock() {
+    return Settings().AntiCheatEnabled ? UnbiasedTime::Instance() : nullptr;
 }
 
 }  // namespace
@@ -28,11 +30,17 @@ Corrections& Settings() {
     return Engine::Service<Corrections>();
 }
 
+UtcTime DeviceTime() {
+    return GetDateTimeUTC(Engine::Clock::UnixTime());
+}
+
 UtcTime UtcNow() {
+    if (const auto clock = AntiCheatClock()) return clock->UtcNow();
     return DeviceTime() + Settings().ServerDeltaTime;
 }
 
 LocalTime GetNow() {
+    if (const auto clock = AntiCheatClock()) return clock->GetNow();
     return ToLocalTime(DeviceTime());
 }
 

@@ -23,6 +23,8 @@ Corrections& Settings();
 
 // The present
 
+/// Without any correction.
+UtcTime DeviceTime();
 UtcTime UtcNow();
 LocalTime GetNow();
 
