@@ -1,0 +1,130 @@
+#include "slots/engine/SlotMainData.h"
+
+#include <algorithm>
+
+#include "core/GameCore.h"
+#include "core/events/AppEvents.h"
+#include "core/scenes/GameScenes.h"
+#include "server/account/UserController.h"
+#include "slots/engine/data/SlotConfigError.h"
+#include "util/json/Serializer.h"
+#include "util/log/AppLogger.h"
+#include "util/text/Parse.h"
+
+namespace SlotsEngine {
+namespace {
+
+using Core::AppEvents;
+using Core::Events;
+using Core::Game;
+using Core::GameCore;
+
+bool BelongsToSlot(std::string_view sceneName) {
+    using namespace Core::GameScenes;
+    const auto contains = [&](std::string_view prefix) { return sceneName.find(prefix) != std::string_view::npos; };
+    return contains(SlotPrefix) || contains(BonusGamePrefix) || contains(HourlyBonusPrefix) ||
+           sceneName == MainPreloader;
+}
+
+}  // namespace
+
+void SlotMainData::InitSlot() {
+    if (!GameCore::Active()) return Core::AppLogger::LogError("GameCore is not active!");
+
+    Events().AddListenerOnce(AppEvents::SceneChanged, Bind(this, &SlotMainData::CheckSlotUnload));
+    Events().AddListenerOnce(AppEvents::GameTeardown, Bind(this, &SlotMainData::SettleAndSync));
+    Events().AddListenerOnce(AppEvents::FreespinsStarted, Bind(this, &SlotMainData::SyncSlotUserData));
+    Events().AddListenerOnce(AppEvents::FreespinsFinished, Bind(this, &SlotMainData::SyncSlotUserData));
+    SingletonObject::Init();
+}
+
+void SlotMainData::CheckSlotUnload(const std::string& sceneName) {
+    if (!BelongsToSlot(sceneName)) DestroySlot();
+}
+
+void SlotMainData::DestroySlot() {
+    Object().DestroyNow();
+}
+
+void SlotMainData::Destroyed() {
+    if (!GameCore::Active()) return;
+    SettleAndSync();
+    Events().Broadcast(AppEvents::SlotUnload);
+}
+
+void SlotMainData::SettleAndSync() {
+    if (UnpaidWin() > 0 && !IsSeriesWin()) {
+        PayWin();
+        // At a pause the wallet has been sent already, and no later pass may come.
+        Game().User->SyncForce();
+    }
+    SyncSlotUserData();
+}
+
+void SlotMainData::SyncSlotUserData() {
+    if (UserData) UserData->SyncForce();
+}
+
+void SlotMainData::SetBet(int64_t bet) {
+    const auto offered = std::ranges::find(Bets, bet);
+    bet_ = bet;
+    betId_ = offered == Bets.end() ? -1 : static_cast<int>(offered - Bets.begin());
+    Events().Broadcast(AppEvents::BetChanged, bet_);
+}
+
+void SlotMainData::SetBetId(int betId) {
+    if (!UserData || Bets.empty()) throw SlotConfigError("The slot has no bets");
+
+    const int allowed = betId < UserData->MinBetId() ? UserData->MinBetId() : std::min(betId, UserData->MaxBetId());
+    betId_ = std::clamp(allowed, 0, static_cast<int>(Bets.size()) - 1);
+    bet_ = Bets[betId_];
+    Events().Broadcast(AppEvents::BetChanged, bet_);
+}
+
+void SlotMainData::SetWin(int64_t win) {
+    if (std::exchange(win_, win) == win) return;
+    paidWin_ = std::min(paidWin_, win);
+    Events().Broadcast(AppEvents::WinChanged, win);
+}
+
+// Back from a bonus game the user data is new and no series runs yet; the stored win tells that one will go on.
+bool SlotMainData::IsSeriesWin() const {
+    return UserData && (UserData->FsData().IsFreespins || UserData->FsData().CurrentWin() > 0);
+}
+
+void SlotMainData::PayWin() {
+    const int64_t unpaid = UnpaidWin();
+    paidWin_ = win_;
+    TotalWin(unpaid);
+}
+
+void SlotMainData::TotalWin(int64_t amount) {
+    Core::UserController& user = *Game().User;
+    user.SetCoins(user.Coins() + amount);
+    Events().Broadcast(AppEvents::TotalWin, amount);
+}
+
+FreespinModel& SlotMainData::FreespinModel() {
+    if (!UserData) throw std::logic_error("The slot's user data has not been loaded");
+    return UserData->FsData();
+}
+
+void SlotMainData::SetCheatReels(std::string_view slotReels) {
+    RemoveCheatReels();
+    for (const std::string_view text : Core::Split(slotReels, ';')) {
+        if (Core::Trim(text).empty()) continue;
+        const auto window = Core::Serializer::Deserialize<ReelMatrix>(text);
+        if (!window) return RemoveCheatReels();
+        cheatReels_.push_back(*window);
+    }
+}
+
+std::span<const ReelMatrix> SlotMainData::CheatReels(bool isFreespin) const {
+    const auto fits = [&](const ReelMatrix& window) {
+        return SlotModel && window.HasShape(SlotModel->Layout(isFreespin).Rows);
+    };
+    if (!std::ranges::all_of(cheatReels_, fits)) return {};
+    return cheatReels_;
+}
+
+}  // namespace SlotsEngine

@@ -1,0 +1,103 @@
+#include "slots/engine/data/ReelMatrix.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/reflect/JsonMapping.h"
+
+namespace SlotsEngine {
+
+ReelMatrix::ReelMatrix(std::initializer_list<std::initializer_list<int>> reels) {
+    for (const auto& reel : reels) AddReel(reel);
+}
+
+ReelMatrix& ReelMatrix::Create(std::span<const int> rows, int value) {
+    if (std::ranges::any_of(rows, [](int count) { return count < 0; })) {
+        throw std::out_of_range("A reel cannot have a negative number of rows");
+    }
+    size_t end = 0;
+    ends_.resize(rows.size());
+    for (size_t reel = 0; reel < rows.size(); ++reel) ends_[reel] = end += rows[reel];
+    cells_.assign(end, value);
+    return *this;
+}
+
+ReelMatrix& ReelMatrix::Create(const ReelMatrix& shape, int value) {
+    ends_ = shape.ends_;
+    cells_.assign(shape.cells_.size(), value);
+    return *this;
+}
+
+void ReelMatrix::AddReel(std::span<const int> cells) {
+    cells_.insert(cells_.end(), cells.begin(), cells.end());
+    ends_.push_back(cells_.size());
+}
+
+bool ReelMatrix::HasShape(std::span<const int> rows) const {
+    if (std::ssize(rows) != ReelCount()) return false;
+    for (int reel = 0; reel < ReelCount(); ++reel) {
+        if (RowCount(reel) != rows[reel]) return false;
+    }
+    return true;
+}
+
+int ReelMatrix::CountIcons(int value) const {
+    return static_cast<int>(std::ranges::count(cells_, value));
+}
+
+ReelMatrix& ReelMatrix::ApplyPos(int value, int reelId, std::span<const int> rows) {
+    for (const int row : rows) Mark(reelId, row, value);
+    return *this;
+}
+
+ReelMatrix& ReelMatrix::ApplyPos(int value, std::span<const int> rows) {
+    for (int reel = 0; reel < std::ssize(rows); ++reel) Mark(reel, rows[reel], value);
+    return *this;
+}
+
+ReelMatrix& ReelMatrix::Apply(int value, std::span<const std::vector<int>> rows) {
+    for (int reel = 0; reel < std::ssize(rows); ++reel) ApplyPos(value, reel, rows[reel]);
+    return *this;
+}
+
+ReelMatrix& ReelMatrix::Apply(int value, const ReelMatrix& reels, std::optional<int> whereIcon) {
+    reels.ForEachCell([&](SlotIconPosition cell, int icon) {
+        if (icon == whereIcon.value_or(value)) Mark(cell.ReelId, cell.Position, value);
+    });
+    return *this;
+}
+
+std::string ReelMatrix::ToString() const {
+    std::vector<std::string> lines;
+    for (int reel = 0; reel < ReelCount(); ++reel) {
+        const auto cells = (*this)[reel];
+        lines.push_back(fmt::format("{{{}}}", fmt::join(cells.rbegin(), cells.rend(), "")));
+    }
+    return fmt::to_string(fmt::join(lines, "\n"));
+}
+
+void ReelMatrix::FailOutside(int reel, std::optional<int> row) {
+    throw std::out_of_range(row ? fmt::format("The window has no row {} on reel {}", *row, reel)
+                                : fmt::format("The window has no reel {}", reel));
+}
+
+void ReelMatrix::Mark(int reel, int row, int value) {
+    if (HasCell(reel, row)) At(reel, row) = value;
+}
+
+}  // namespace SlotsEngine
+
+namespace Engine {
+
+void JsonConverter<SlotsEngine::ReelMatrix>::Read(const JsonReader& in, SlotsEngine::ReelMatrix& grid) {
+    grid = {};
+    for (const auto& reel : in.As<std::vector<std::vector<int>>>()) grid.AddReel(reel);
+}
+
+Json JsonConverter<SlotsEngine::ReelMatrix>::Write(const SlotsEngine::ReelMatrix& grid) {
+    Json reels = Json::array();
+    for (int reel = 0; reel < grid.ReelCount(); ++reel) reels.push_back(ToJson(grid[reel]));
+    return reels;
+}
+
+}  // namespace Engine

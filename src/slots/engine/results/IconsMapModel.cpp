@@ -1,0 +1,60 @@
+#include "slots/engine/results/IconsMapModel.h"
+
+#include <algorithm>
+
+#include "engine/reflect/JsonMapping.h"
+#include "util/collections/Contains.h"
+
+namespace SlotsEngine {
+
+IconsMapModel::IconsMapModel(const ReelMatrix& reels, const Engine::OrderedMap<int, int>& sameIcons) {
+    entries_.reserve(reels.CellCount());
+    reels.ForEachCell([&](SlotIconPosition cell, int icon) {
+        Add(icon, cell);
+        if (const auto same = sameIcons.find(icon); same != sameIcons.end()) Add(same->second, cell);
+    });
+}
+
+int IconsMapModel::Count(int icon) const {
+    return static_cast<int>(std::ranges::count(entries_, icon, &Entry::Icon));
+}
+
+bool IconsMapModel::ContainsAllKeys(std::span<const int> icons) const {
+    return std::ranges::all_of(icons, [&](int icon) { return ContainsKey(icon); });
+}
+
+bool IconsMapModel::ContainsAnyKey(std::span<const int> icons) const {
+    return std::ranges::any_of(icons, [&](int icon) { return ContainsKey(icon); });
+}
+
+std::vector<int> IconsMapModel::Keys() const {
+    std::vector<int> keys;
+    for (const Entry& entry : entries_) {
+        if (!Core::Contains(keys, entry.Icon)) keys.push_back(entry.Icon);
+    }
+    return keys;
+}
+
+std::vector<SlotIconPosition> IconsMapModel::Cells(int icon) const {
+    std::vector<SlotIconPosition> cells;
+    for (const Entry& entry : entries_) {
+        if (entry.Icon == icon) cells.push_back(entry.Cell);
+    }
+    return cells;
+}
+
+std::vector<SlotIconPosition> IconsMapModel::Cells(std::span<const int> icons) const {
+    std::vector<SlotIconPosition> cells;
+    for (const int icon : Keys()) {
+        if (Core::Contains(icons, icon)) std::ranges::copy(Cells(icon), std::back_inserter(cells));
+    }
+    return cells;
+}
+
+}  // namespace SlotsEngine
+
+Engine::Json Engine::JsonConverter<SlotsEngine::IconsMapModel>::Write(const SlotsEngine::IconsMapModel& map) {
+    Json icons = Json::object();
+    for (const int icon : map.Keys()) icons[std::to_string(icon)] = ToJson(map.Cells(icon));
+    return icons;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/base/OrderedMap.h"
+#include "engine/reflect/Json.h"
+#include "slots/engine/data/ReelMatrix.h"
+
+namespace SlotsEngine {
+
+/// Where each icon stands in a window. The icons keep the order in which they were first added.
+class IconsMapModel {
+public:
+    IconsMapModel() = default;
+    /// Scans reel by reel, from the top row down. An icon in `sameIcons` is listed under its second id as well.
+    explicit IconsMapModel(const ReelMatrix& reels, const Engine::OrderedMap<int, int>& sameIcons = {});
+
+    void Add(int icon, SlotIconPosition cell) { entries_.push_back({icon, cell}); }
+
+    /// The number of cells that show `icon`.
+    int Count(int icon) const;
+    bool ContainsKey(int icon) const { return Count(icon) > 0; }
+    /// True for no icons at all.
+    bool ContainsAllKeys(std::span<const int> icons) const;
+    bool ContainsAnyKey(std::span<const int> icons) const;
+
+    std::vector<int> Keys() const;
+    std::vector<SlotIconPosition> Cells(int icon) const;
+    /// Icon by icon in the map's order, whatever the order of `icons`.
+    std::vector<SlotIconPosition> Cells(std::span<const int> icons) const;
+
+private:
+    struct Entry {
+        int Icon;
+        SlotIconPosition Cell;
+    };
+
+    // Every step makes a map and few are asked for more than counts, so the cells are grouped only on demand.
+    std::vector<Entry> entries_;
+};
+
+}  // namespace SlotsEngine
+
+template <>
+struct Engine::JsonConverter<SlotsEngine::IconsMapModel> {
+    static Json Write(const SlotsEngine::IconsMapModel& map);
+};

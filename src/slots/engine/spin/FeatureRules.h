@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+// How free spins and bonus games pay. The game and the simulator both play by these.
+namespace SlotsEngine {
+
+class SeedGenerator;
+struct BaseBonusBalance;
+
+/// The names of the two stream tables that all machines share.
+inline constexpr std::string_view kFreespinStreams = "FS";
+inline constexpr std::string_view kBonusGameStreams = "BG";
+
+// Free spins
+
+/// The blown cells that fill the blow-axis meter.
+inline constexpr int kCollectMeterPoints = 80;
+
+/// The sum of two counts, which is unlimited if either is.
+int AddFreespins(int held, int awarded);
+
+/// Whether the machine multiplies the win of a free-spin series at its end.
+bool HasFreespinMultiplier(std::string_view slotId);
+/// 1 to 6, from the stream of the series' bet index, which is then saved.
+int DrawFreespinMultiplier(SeedGenerator& streams, int betId);
+
+// Bonus games
+
+/// One press of Blue or Red.
+struct BonusCycle {
+    /// Every cycle but the last is won.
+    bool IsWon = false;
+    /// The multiplier of the wheel's sector. The card game leaves it 0.
+    int Mult = 0;
+};
+
+/// A whole bonus game, fixed before the first press.
+struct BonusOutcome {
+    std::vector<BonusCycle> Cycles;
+    /// The win, in total bets.
+    int WinMult = 0;
+};
+
+// Both draw from the stream of the total bet, which is then saved. A table with which the game could not end or not be
+// shown throws `SlotConfigError` before anything is drawn.
+
+/// The wheel pays the sum of its cycles' multipliers, the lost one included.
+BonusOutcome DrawWheelGame(SeedGenerator& streams, const BaseBonusBalance& table, int64_t totalBet);
+/// The card game pays the step of the ladder that its won guesses reach. At the top the next guess is lost.
+BonusOutcome DrawCardGame(SeedGenerator& streams, const BaseBonusBalance& table, int64_t totalBet);
+
+}  // namespace SlotsEngine

@@ -1,0 +1,71 @@
+#include "slots/engine/spin/ReelGenerators.h"
+
+#include <algorithm>
+
+#include "engine/base/Random.h"
+#include "slots/engine/SlotConstants.h"
+#include "slots/engine/data/BaseSlotBalance.h"
+#include "slots/engine/data/SlotConfigError.h"
+#include "slots/engine/spin/SeedGenerator.h"
+
+namespace SlotsEngine {
+namespace {
+
+void CheckStrips(const ReelLayout& layout, bool isFreespin) {
+    const std::string_view suffix = isFreespin ? "Freespins" : "";
+    if (layout.Rows.empty()) throw SlotConfigError("Reels{} lists no reel", suffix);
+    for (int reel = 0; reel < layout.ReelCount(); ++reel) {
+        if (reel >= std::ssize(layout.Strips) || layout.Strips[reel].empty()) {
+            throw SlotConfigError("ReelMap{} has no icons for reel {}", suffix, reel);
+        }
+    }
+}
+
+}  // namespace
+
+void BaseReelGenerator::Generate(ReelMatrix& reels, ReelMatrix& lockIcons, const SpinMode& mode) {
+    const ReelLayout layout = balance_.Layout(mode.IsFreespin);
+    CheckStrips(layout, mode.IsFreespin);
+    if (reels.ReelCount() == 0) reels.Create(layout.Rows, 0);
+    if (lockIcons.ReelCount() == 0) lockIcons.Create(layout.Rows, 0);
+
+    if (reelPos_.size() != layout.Rows.size()) isCachedPos_ = false;
+    if (!isCachedPos_) reelPos_.assign(layout.Rows.size(), 0);
+
+    for (int reel = 0; reel < layout.ReelCount(); ++reel) {
+        if (mode.IsReelLocked(reel, layout.ReelCount())) {
+            std::ranges::fill(reels[reel], kEmptyIcon);
+        } else {
+            GenerateReel(reel, layout.Rows[reel], layout.Strips[reel], reels, lockIcons);
+        }
+    }
+    isCachedPos_ = true;
+}
+
+void BaseReelGenerator::GenerateReel(int reel, int rows, std::span<const int> strip, ReelMatrix& reels,
+                                     const ReelMatrix& lockIcons) {
+    const auto length = static_cast<int>(strip.size());
+    int& position = reelPos_[reel];
+    if (!isCachedPos_) position = GetReelPosition(length);
+
+    for (int row = rows - 1; row >= 0; --row) {
+        if (position < 0 || position >= length) position = (position % length + length) % length;
+        if (lockIcons.At(reel, row) != 1) {
+            reels.At(reel, row) = strip[position++];
+        } else if (KeptCellsTakeIcons()) {
+            ++position;
+        }
+    }
+}
+
+int BaseReelGenerator::GetReelPosition(int stripLength) {
+    return streams_ ? streams_->Range(0, stripLength) : Engine::Random::Range(0, stripLength);
+}
+
+void BaseReelGenerator::SetReelsPositions(std::span<const int> positions, bool isCached) {
+    if (positions.size() != balance_.Reels.size()) return;
+    reelPos_ = std::vector(positions.begin(), positions.end());
+    isCachedPos_ = isCached;
+}
+
+}  // namespace SlotsEngine

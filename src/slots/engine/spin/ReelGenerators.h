@@ -1,0 +1,59 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "slots/engine/data/ReelMatrix.h"
+#include "slots/engine/spin/SpinMode.h"
+
+namespace SlotsEngine {
+
+class SeedGenerator;
+struct BaseSlotBalance;
+
+/// Fills a window from the reel strips: a stop is drawn for each reel, and the strip is laid out from the bottom row
+/// up. Stored streams rely on the order of the draws: one for each reel that turns, from left to right.
+class BaseReelGenerator {
+public:
+    /// The balance must outlive the generator.
+    explicit BaseReelGenerator(const BaseSlotBalance& balance) : balance_(balance) {}
+    virtual ~BaseReelGenerator() = default;
+
+    /// Without a stream, the stops come from the engine's unseeded source.
+    void SetRandomSeedManager(SeedGenerator* streams) { streams_ = streams; }
+
+    /// Replaces the cells of `reels` on which `lockIcons` is not 1, and empties the locked reels. A grid without reels
+    /// is first given the window's shape. Throws if a strip is missing or empty, or a grid is too small.
+    void Generate(ReelMatrix& reels, ReelMatrix& lockIcons, const SpinMode& mode);
+
+    /// Makes the next window start from new stops. Otherwise it continues the strips, as a cascade does.
+    void ClearReelPos() { isCachedPos_ = false; }
+    /// Ignored unless there is one position for each reel.
+    void SetReelsPositions(std::span<const int> positions, bool isCached);
+    /// For each reel, the strip index of the next icon.
+    std::span<const int> ReelMapPos() const { return reelPos_; }
+
+protected:
+    /// Whether a cell that is kept still uses up an entry of the strip.
+    virtual bool KeptCellsTakeIcons() const { return true; }
+
+private:
+    void GenerateReel(int reel, int rows, std::span<const int> strip, ReelMatrix& reels, const ReelMatrix& lockIcons);
+    int GetReelPosition(int stripLength);
+
+    const BaseSlotBalance& balance_;
+    SeedGenerator* streams_ = nullptr;
+    std::vector<int> reelPos_;
+    bool isCachedPos_ = false;
+};
+
+/// For cascades: the gaps take the strip's next icons, and none is skipped for the icons that stay.
+class BlowIconsReelGenerator final : public BaseReelGenerator {
+public:
+    using BaseReelGenerator::BaseReelGenerator;
+
+private:
+    bool KeptCellsTakeIcons() const override { return false; }
+};
+
+}  // namespace SlotsEngine

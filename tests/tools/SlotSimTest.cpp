@@ -1,0 +1,123 @@
+#include <sstream>
+
+#include <gmock/gmock.h>
+
+#include "engine/base/Random.h"
+#include "engine/content/Resources.h"
+#include "engine/reflect/JsonMapping.h"
+#include "slot-sim/ReturnReport.h"
+#include "slot-sim/Trace.h"
+#include "slots/engine/data/SlotConfigError.h"
+
+namespace SlotSim {
+namespace {
+
+using SlotsEngine::BaseSlotBalance;
+
+/// Three reels of one row and one line, changed by `changes`; free spins use the same strips unless they have their
+/// own.
+Balance Machine(const char* changes) {
+    auto balance = std::make_shared<BaseSlotBalance>(BaseSlotBalance{.Reels = {1, 1, 1},
+                                                                     .ReelsFreespins = {1, 1, 1},
+                                                                     .PaylineMap = {{0, 0, 0}},
+                                                                     .PaylineMapFreespins = {{0, 0, 0}}});
+    Engine::FromJson(Engine::Json::parse(changes), *balance);
+    if (balance->ReelMapFreespins.empty()) balance->ReelMapFreespins = balance->ReelMap;
+    return balance;
+}
+
+ReturnReport Measure(const Balance& machine, int spins) {
+    Engine::Random::Seed(1);
+    return {machine, BonusGameOf(*machine), spins};
+}
+
+TEST(SlotSim, AgreesWithTheEnumeratedReturnOfASmallMachine) {
+    const Balance machine = Machine(R"({"SlotId":"1_Vivudar","Paytable":{"1":[8,1],"9":[20,2,0]},
+        "ReelMap":[[1,1,9,101,110],[1,0,9,101,110],[1,2,9,101,110]],
+        "AdditionalConfig":{"Bonus":{"Mult":[2,2,8,8],"EndCondition":[1,0,1,0]},"SpecialIcons":
+            {"ScatterIcons":[9],"BonusIcons":[101],"FreespinIcons":{"List":[110],"Count":3}}}})");
+
+    double coins = 0;
+    double features = 0;  // the chance of the bonus, and that of free spins
+    const double chance = 1.0 / (5 * 5 * 5);
+    for (const int a : machine->ReelMap[0]) {
+        for (const int b : machine->ReelMap[1]) {
+            for (const int c : machine->ReelMap[2]) {
+                const bool pair = a == 1 && (b == 1 || b == 0);
+                const int scatters = (a == 9) + (b == 9) + (c == 9);
+                coins += chance * ((pair ? (c == 1 ? 8 : 1) : 0) + std::array{0, 0, 2, 20}[scatters]);
+                features += chance * (a == 110 && b == 110 && c == 110);
+            }
+        }
+    }
+    // The wheel draws 2, 2 or 8 until the one entry in three that ends it. An award is 6.5 spins on average, which may
+    // win more, and the series' coins are multiplied by 3.5.
+    const double wheel = features * (2 + 2 + 8);
+    const double freeSpins = features * 6.5 / (1 - features * 6.5);
+    const double exact = coins + wheel + freeSpins * (3.5 * coins + wheel);
+
+    const ReturnReport report = Measure(machine, 250'000);
+
+    EXPECT_NEAR(report.Return(), exact, 2 * report.Margin());
+    EXPECT_LT(report.Margin(), 0.02 * exact);
+}
+
+TEST(SlotSim, PaysEachMechanicAsTheGameDoes) {
+    const std::tuple<const char*, const char*, double> cases[] = {
+        {"locked win lines pay their last step only",
+         R"({"Paytable":{"1":[6]},"ReelMap":[[1],[1],[1]],"FreespinCount":[0],
+             "AdditionalConfig":{"SpecialMechanics":["LockWinLines"]}})",
+         6},
+        {"unlimited free spins end with the spin that shows the icon",
+         R"({"Paytable":{"1":[0,4]},"ReelMap":[[110],[2],[3]],"ReelMapFreespins":[[1],[1],[109]],"AdditionalConfig":
+             {"SpecialMechanics":["DisableUnlimFS"],"SpecialIcons":{"FreespinIcons":{"List":[110],"DisableIcons":[109]}}}})",
+         4},
+        // Each paid spin blows 49 cells, so 80 spins fill the meter 49 times, for two free spins of 40 coins each.
+        {"the meter carries its points over",
+         R"({"Paytable":{"1":[40]},"ReelMap":[[112],[2],[3]],"ReelMapFreespins":[[1],[1],[1]],"FreespinCount":[2],
+             "AdditionalConfig":{"SpecialMechanics":["BlowAxis"],"SpecialIcons":{"BlowAxis_Vert":[112]}}})",
+         49},
+    };
+    for (const auto& [behaviour, changes, coinsASpin] : cases) {
+        EXPECT_DOUBLE_EQ(Measure(Machine(changes), 80).Return(), coinsASpin) << behaviour;
+    }
+}
+
+TEST(SlotSim, ReportsFreeSpinsThatNeverEnd) {
+    const Balance machine = Machine(R"({"ReelMap":[[110],[2],[3]],
+        "AdditionalConfig":{"SpecialIcons":{"FreespinIcons":{"List":[110],"Count":1}}}})");
+    EXPECT_THROW(Measure(machine, 1), SlotsEngine::SlotConfigError);
+}
+
+TEST(SlotSim, TracesSpinsFromASeedThatCanBeRepeated) {
+    const Balance machine = Machine(R"({"Paytable":{"1":[0,3],"9":[2]},"ReelMap":[[1],[1],[4,9]],
+        "AdditionalConfig":{"SpecialIcons":{"ScatterIcons":[9]},"Rewards":{"ScatterIconsRewardCalculator":{}}}})");
+    std::ostringstream out;
+
+    Trace(machine, {.Seed = "1", .Bet = 10}, out);
+
+    EXPECT_EQ(out.str(), R"({"Steps":[{"Reels":[[1],[1],[9]],"Payout":30,"Paylines":[[0,1,2,3]],"LockedIcons":null,)"
+                         R"("Reward":20}],"HasBonus":false,"Freespins":0,"Seed":"9dcca8c5"})"
+                         "\n");
+    for (const char* seed : {"0", "xyz", "123456789"}) {
+        EXPECT_THROW(Trace(machine, {.Seed = seed}, out), std::invalid_argument) << seed;
+    }
+}
+
+/// A short run, to catch a slip in a strip or a pay; docs/machines.md has the exact figures.
+TEST(SlotSim, EveryPlanetsMachineIsTunedWithinItsBounds) {
+    int planets = 0;
+    for (const auto& file : std::filesystem::directory_iterator(Engine::BuiltContentDir() / "server/slots")) {
+        const Balance machine = ReadBalance(file);
+        if (machine->SlotId.starts_with("HourlyBonus_")) continue;
+        ++planets;
+
+        const ReturnReport report = Measure(machine, 60'000);
+        EXPECT_NEAR(report.Return(), 0.96, 0.02 + report.Margin()) << machine->SlotId;
+        EXPECT_NEAR(report.HitRate(), 0.35, 0.10) << machine->SlotId;
+    }
+    EXPECT_GT(planets, 0);
+}
+
+}  // namespace
+}  // namespace SlotSim

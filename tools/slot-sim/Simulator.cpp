@@ -1,0 +1,98 @@
+#include "slot-sim/Simulator.h"
+
+#include <algorithm>
+
+#include "slots/engine/SlotConstants.h"
+#include "slots/engine/data/SlotConfigError.h"
+#include "slots/engine/spin/FeatureRules.h"
+
+namespace SlotSim {
+namespace {
+
+using namespace SlotsEngine;
+
+constexpr std::string_view kSlotWithCardGame = "3_Moon";
+constexpr int kLongestSeries = 100'000;  // free spins
+
+}  // namespace
+
+BonusGame BonusGameOf(const BaseSlotBalance& balance) {
+    if (balance.AdditionalConfig.Bonus.EndCondition.empty()) return BonusGame::None;
+    return balance.SlotId == kSlotWithCardGame ? BonusGame::Cards : BonusGame::Wheel;
+}
+
+Simulator::Simulator(Balance balance, BonusGame bonusGame)
+    : balance_(std::move(balance)), bonusGame_(bonusGame), spin_(MakeSpinController(balance_)) {
+    if (TotalBet() == 0) throw SlotConfigError("PaylineMap lists no line, so there is no bet to return");
+}
+
+Round Simulator::PlayRound() {
+    const BaseSpinResult spin = spin_->Compute({});
+    Round round = WinOf(spin);
+    PlayBonusGame(spin, round);
+
+    // Outside a series, the meter's award takes the place of the spin's own.
+    const int meterAward = CollectMeter(spin);
+    const int award = meterAward != 0 ? meterAward : spin.GameState.Freespins;
+    if (award != 0) PlayFreespins(award, round);
+    return round;
+}
+
+void Simulator::PlayFreespins(int count, Round& round) {
+    while (count != 0) {
+        if (++round.FreespinsPlayed > kLongestSeries) {
+            throw SlotConfigError("A free-spin series had not ended after {} spins", kLongestSeries);
+        }
+        if (count != kUnlimitedFreespins) --count;
+
+        const BaseSpinResult spin = spin_->Compute({.Mode = {.IsFreespin = true}});
+        round.Freespins += WinOf(spin).SpinWin();
+        PlayBonusGame(spin, round);
+
+        if (EndsUnlimitedFreespins(spin)) count = 0;
+        count = AddFreespins(AddFreespins(count, CollectMeter(spin)), spin.GameState.Freespins);
+    }
+    if (HasFreespinMultiplier(balance_->SlotId)) round.Freespins *= DrawFreespinMultiplier(freespinStreams_, 0);
+}
+
+void Simulator::PlayBonusGame(const BaseSpinResult& spin, Round& round) {
+    if (!spin.GameState.HasBonus) return;
+    ++round.BonusGames;
+    if (bonusGame_ == BonusGame::None) return;
+
+    const auto draw = bonusGame_ == BonusGame::Wheel ? DrawWheelGame : DrawCardGame;
+    round.Bonus += draw(bonusStreams_, balance_->AdditionalConfig.Bonus, TotalBet()).WinMult * TotalBet();
+}
+
+Round Simulator::WinOf(const BaseSpinResult& spin) const {
+    const bool paysLastStepOnly = balance_->AdditionalConfig.SpecialMechanics.LockWinLines();
+    Round round{.HadFurtherSteps = spin.NumSteps() > 1};
+    for (const SpinStepModel& step : spin.Steps) {
+        round.Scatters += step.Rewards.TotalPayout();
+        if (paysLastStepOnly && &step != &spin.Steps.back()) continue;
+        (&step == &spin.Steps.front() ? round.Lines : round.FurtherSteps) += step.Payout;
+    }
+    return round;
+}
+
+bool Simulator::EndsUnlimitedFreespins(const BaseSpinResult& spin) const {
+    const BaseAdditionalConfig& config = balance_->AdditionalConfig;
+    return config.SpecialMechanics.DisableUnlimFS() && std::ranges::any_of(spin.Steps, [&](const SpinStepModel& step) {
+               return step.IconMap.ContainsAnyKey(config.SpecialIcons.FreespinIcons.DisableIcons);
+           });
+}
+
+/// Adds the spin's blown cells to the blow-axis meter, and gives the free spins that it awards when full.
+int Simulator::CollectMeter(const BaseSpinResult& spin) {
+    if (!balance_->AdditionalConfig.SpecialMechanics.BlowAxis()) return 0;
+    for (const SpinStepModel& step : std::span(spin.Steps).first(spin.Steps.size() - 1)) {
+        if (step.LockedIcons) meterPoints_ += step.LockedIcons->CountIcons(0);
+    }
+    if (meterPoints_ < kCollectMeterPoints) return 0;
+
+    if (balance_->FreespinsCount.empty()) throw SlotConfigError("FreespinCount is empty, but the meter awards from it");
+    meterPoints_ -= kCollectMeterPoints;
+    return balance_->FreespinsCount.front();
+}
+
+}  // namespace SlotSim

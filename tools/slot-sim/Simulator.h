@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "slot-sim/Machine.h"
+
+namespace SlotSim {
+
+/// Which game a machine's bonus scene holds; its configuration does not say.
+enum class BonusGame { None, Wheel, Cards };
+
+/// The game of the machine with that id. Without a bonus table there is none that chance alone decides.
+BonusGame BonusGameOf(const SlotsEngine::BaseSlotBalance& balance);
+
+/// One paid spin with all that it sets off. The amounts are coins at a bet of one a line.
+struct Round {
+    // What the paid spin itself won.
+    int64_t Lines = 0;
+    int64_t FurtherSteps = 0;
+    int64_t Scatters = 0;
+
+    /// The free-spin series, with its multiplier.
+    int64_t Freespins = 0;
+    /// Also the bonus games that a free spin started.
+    int64_t Bonus = 0;
+
+    bool HadFurtherSteps = false;
+    int FreespinsPlayed = 0;
+    int BonusGames = 0;
+
+    int64_t SpinWin() const { return Lines + FurtherSteps + Scatters; }
+    int64_t Total() const { return SpinWin() + Freespins + Bonus; }
+};
+
+/// Plays a machine and pays each win as the game does.
+class Simulator {
+public:
+    /// Its streams are seeded from the engine's random source. Throws if the machine has no payline.
+    Simulator(Balance balance, BonusGame bonusGame);
+
+    int64_t TotalBet() const { return std::ssize(balance_->PaylineMap); }
+
+    /// Throws if the configuration does not fit, or its free spins never end.
+    Round PlayRound();
+
+private:
+    void PlayFreespins(int count, Round& round);
+    void PlayBonusGame(const SlotsEngine::BaseSpinResult& spin, Round& round);
+    Round WinOf(const SlotsEngine::BaseSpinResult& spin) const;
+    bool EndsUnlimitedFreespins(const SlotsEngine::BaseSpinResult& spin) const;
+    int CollectMeter(const SlotsEngine::BaseSpinResult& spin);
+
+    Balance balance_;
+    BonusGame bonusGame_;
+    std::unique_ptr<SlotsEngine::SpinController> spin_;
+    SlotsEngine::SeedGenerator freespinStreams_ = SlotsEngine::SeedGenerator::InMemory();
+    SlotsEngine::SeedGenerator bonusStreams_ = SlotsEngine::SeedGenerator::InMemory();
+    int meterPoints_ = 0;
+};
+
+}  // namespace SlotSim
