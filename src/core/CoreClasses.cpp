@@ -24,6 +24,8 @@ void AddCoreClasses(Engine::ClassTable& table) {
     table.Add<ParticleAnimation>();
     table.Add<SkeletalAnimation>();
     table.Add<TimeAnimation>();
+
+    // Sound
     table.Add<PlaySfxComponent>();
     table.Add<SoundsLoaderController>();
 }
