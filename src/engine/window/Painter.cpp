@@ -3,6 +3,9 @@
 #include <future>
 #include <thread>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include "engine/base/Log.h"
 
 namespace Engine {
@@ -13,12 +16,26 @@ SDL_BlendMode PremultipliedBlend() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+/// The graphics driver keeps memory in its globals, which is lost, and reported as leaked, when SDL unloads it. So
+/// whatever is loaded now stays for the life of the process.
+void KeepDriverLoaded() {
+    std::vector<std::string> libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* names) {
+            static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &libraries);
+    for (const std::string& library : libraries) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Window& window, bool waitsForDisplay)
     : renderer_(Sdl::Own(
           SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | (waitsForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0)),
           "start OpenGL")) {
+    KeepDriverLoaded();
     Sdl::Check(SDL_SetRenderDrawBlendMode(renderer_.get(), PremultipliedBlend()), "blend premultiplied colours");
 }
 

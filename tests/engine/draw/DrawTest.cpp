@@ -177,6 +177,17 @@ TEST_F(DrawTest, BlendsOnTheGraphicsCardWithoutDarkFringes) {
     EXPECT_EQ(capture().At(320, 180), (Pixel{153, 51, 51, 255}));
 }
 
+TEST_F(DrawTest, TheKitsButtonsCanBeTappedUntilAPopupCoversThem) {
+    LoadScene("KitSampler");
+    RunFor(1);
+    Screenshot("kit");
+    for (const char* name : {"Collect", "Close"}) EXPECT_TRUE(CanTap(name)) << name;
+    for (const char* name : {"Buy", "Counter/Plus", "Volume", "Music"}) EXPECT_FALSE(CanTap(name)) << name;
+
+    FindObject("Popup")->SetActive(false);
+    for (const char* name : {"Buy", "Counter/Plus", "Volume", "Music"}) EXPECT_TRUE(CanTap(name)) << name;
+}
+
 TEST_F(DrawTest, ADeveloperPanelTakesClicksAndSurvivesItsOwnFault) {
     int clicks = 0;
     Service<DeveloperGui>().OnGui.Add(Unowned([&clicks] {
@@ -195,6 +206,9 @@ TEST_F(DrawTest, ADeveloperPanelTakesClicksAndSurvivesItsOwnFault) {
     Step(3);
     EXPECT_EQ(clicks, 2);
     EXPECT_TRUE(Service<DeveloperGui>().HasPointer());
+
+    const Bitmap picture = Service<Window>().Capture();
+    EXPECT_NE(picture.At(30, 30), picture.At(900, 500));
 }
 
 TEST(FramePacerTest, MakesSixtyUpdatesASecondAtAnyDisplayRateButForgivesAStall) {
