@@ -3,8 +3,11 @@
 #include "core/GameConfig.h"
 #include "core/base/SingletonObject.h"
 #include "core/events/AppEvents.h"
+#include "core/popups/PopupManager.h"
 #include "core/timers/IDelayedCallService.h"
 #include "engine/device/UrlOpener.h"
+#include "lobby/popups/DisconnectPopup.h"
+#include "lobby/popups/ErrorPopup.h"
 #include "server/account/ServerManager.h"
 #include "server/sync/ServerSyncService.h"
 
@@ -21,11 +24,15 @@ void GameCore::OnAppPaused() {
     if (!IsRelogin()) SyncService->SyncAll(false);
 }
 
-void GameCore::OnShowDisconnect() {}
+void GameCore::OnShowDisconnect() {
+    if (!PopupManager::HasPopup<View::DisconnectPopup>()) PopupManager::AddPopup<View::DisconnectPopup>();
+}
 
 void GameCore::OnShowError(bool withHelpBtn) {
     if (!withHelpBtn) {
         Engine::Service<Engine::UrlOpener>().Open("mailto:" + GameConfig::SupportAddress());
+    } else if (!PopupManager::HasPopup<View::ErrorPopup>()) {
+        if (const auto popup = PopupManager::AddPopup<View::ErrorPopup>()) popup->Setup(true);
     }
 }
 

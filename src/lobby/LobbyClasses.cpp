@@ -1,0 +1,15 @@
+#include "lobby/LobbyClasses.h"
+
+#include "engine/reflect/ClassTable.h"
+#include "engine/widgets/Button.h"
+#include "lobby/popups/DisconnectPopup.h"
+#include "lobby/popups/ErrorPopup.h"
+
+namespace View {
+
+void AddLobbyClasses(Engine::ClassTable& table) {
+    table.Add<DisconnectPopup>();
+    table.Add<ErrorPopup>();
+}
+
+}  // namespace View
