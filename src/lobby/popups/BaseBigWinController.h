@@ -1,0 +1,20 @@
+#pragma once
+
+#include "lobby/popups/BaseClickableCountPopup.h"
+
+namespace View {
+
+/// Celebrates a slot's big win. The slot waits until it closes.
+class BaseBigWinController : public BaseClickableCountPopup {
+public:
+    void ClosePopup(bool withSound) override;
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    BOOST_DESCRIBE_CLASS(BaseBigWinController, (BaseClickableCountPopup), (), (), ())
+};
+
+}  // namespace View
