@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/objects/Component.h"
+
+namespace SlotsEngine {
+
+class SlotComponents;
+
+/// Presses the spin button for the player wherever the slot would wait: at rest, and when lines are shown one by one.
+class BaseAutospinController : public Engine::Component {
+public:
+    /// Once, during the slot's assembly.
+    virtual void Init();
+    virtual void DoSpin();
+    void SetScreenSleepMode(bool neverSleep);
+
+    bool IsAutospinEnabled = false;
+
+protected:
+    virtual void SpinButtonDown() = 0;
+    virtual void SpinButtonUp() = 0;
+    virtual void OnIdle() { DoSpin(); }
+    virtual void OnOneLineAnimation();
+    virtual void OnLinesRepresentAnimation() { DoSpin(); }
+
+    bool Inited() const { return bool(slotComponents_); }
+    SlotComponents& Components() const { return *slotComponents_; }
+
+private:
+    Ref<SlotComponents> slotComponents_;
+
+    BOOST_DESCRIBE_CLASS(BaseAutospinController, (Engine::Component), (SetScreenSleepMode), (), ())
+};
+
+}  // namespace SlotsEngine
