@@ -173,7 +173,7 @@ TEST_F(InPlay, AFailedPassLiftsTheOverlayAndForgetsItsScene) {
         RunFor(1);
         EXPECT_FALSE(IsOverlayShown());
 
-        Tap("Close");
+        Tap("ErrorPopup/Window/Close");
         Queues().ProcessPreloadActions();
         RunFor(1);
         EXPECT_EQ(Scene(), "Lobby");

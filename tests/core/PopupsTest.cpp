@@ -29,6 +29,7 @@ protected:
     void SetUp() override {
         LobbyFixture::SetUp();
         Engine::Service<Engine::ClassTable>().Add<TestPopup>();
+        ChangeScene("Slot_Empty");  // away from the lobby's own popups
     }
 
     static Ref<TestPopup> Template(std::string name, PopupPriority priority) {
@@ -144,7 +145,7 @@ TEST_F(Popups, GoWithTheirSceneClosableOrNotUnlessTheyAskToStay) {
     AddPopup(source);
     Open("Story", High)->SetIsFragile(false);
 
-    ChangeScene("Slot_Empty");
+    ChangeScene("HourlyBonus_Empty");
     EXPECT_EQ(Shown(), "Kept");
     Open("Story", High);
     EXPECT_EQ(Shown(), "Story");
@@ -164,9 +165,22 @@ TEST_F(Popups, AnAnchoredOneFillsTheCanvasEvenAfterAWait) {
     CloseCurrent();
     EXPECT_EQ(Shown(), "Form");
 
-    ChangeScene("Slot_Empty");
+    ChangeScene("HourlyBonus_Empty");
     OpenAnchored("Form", Low);
     EXPECT_EQ(Shown(), "Form");
+}
+
+TEST_F(Popups, TheLoaderBlocksTheSceneButNotAPopup) {
+    const auto button = SceneObject::Create("Spin")->Add<Engine::Button>();
+    button->Size = {100, 100};
+    button->Object().SetPosition(Engine::Vec2(100, 100));
+    ASSERT_TRUE(CanTap("Spin"));
+
+    Game().SceneController->ShowPreloader();
+    EXPECT_FALSE(CanTap("Spin"));
+    Game().OnDisconnect();
+    RunFor(0.5);
+    EXPECT_TRUE(CanTap("Reload"));
 }
 
 TEST(DoubleClickPopupUtil, HurriesThenClosesThenDoesNothing) {

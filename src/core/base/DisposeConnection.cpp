@@ -5,7 +5,7 @@
 namespace Core {
 
 DisposeConnection& DisposeConnection::operator+=(DisposeToken token) {
-    AddConnection(std::move(token));
+    addConnection(std::move(token));
     return *this;
 }
 

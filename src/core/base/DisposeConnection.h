@@ -9,7 +9,7 @@ namespace Core {
 /// Tokens that are disposed together: `connection += Timers().UpdateCall(...)`. It can be filled again afterwards.
 class DisposeConnection {
 public:
-    void AddConnection(DisposeToken token) { connections_.push_back(std::move(token)); }
+    void addConnection(DisposeToken token) { connections_.push_back(std::move(token)); }
     DisposeConnection& operator+=(DisposeToken token);
 
     /// Disposes the tokens in the order they were added, and forgets them.
