@@ -24,7 +24,7 @@ class SlotMainData final : public Core::SingletonObject<SlotMainData> {
 public:
     /// Call when the slot's scene is up. From then on it is `Active()` and follows the application's events.
     void InitSlot();
-    /// Pays the shown win, saves the user data, and destroys this object.
+    /// Pays the shown win, saves the user data, broadcasts SlotUnload, which ends a mission, and destroys this object.
     void DestroySlot();
     void SyncSlotUserData();
 

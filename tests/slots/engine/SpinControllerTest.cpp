@@ -4,6 +4,7 @@
 #include "slots/engine/SlotConstants.h"
 #include "slots/engine/data/BaseSlotBalance.h"
 #include "slots/engine/spin/SpinController.h"
+#include "support/engine/LogWatch.h"
 
 namespace SlotsEngine {
 namespace {
@@ -234,6 +235,8 @@ TEST_F(Spin, AConfigurationThatDoesNotFitIsAnErrorThatNamesTheFault) {
 TEST_F(Spin, ACalculatorNamedTwiceRunsOnceAndAnUnknownOneIsRefused) {
     special.ScatterIcons = {10};
     balance.Paytable[10] = {4};
+    Testing::LogWatch log;
+    log.ExpectError("from: JackpotCalculator");
 
     EXPECT_TRUE(Controller().AddRewardCalculator(ScatterIconsRewardCalculator::kName));
     EXPECT_FALSE(Controller().AddRewardCalculator("JackpotCalculator"));
