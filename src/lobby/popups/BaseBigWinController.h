@@ -2,10 +2,10 @@
 
 #include "lobby/popups/BaseClickableCountPopup.h"
 
-namespace View {
+namespace SlotsEngine {
 
 /// Celebrates a slot's big win. The slot waits until it closes.
-class BaseBigWinController : public BaseClickableCountPopup {
+class BaseBigWinController : public View::BaseClickableCountPopup {
 public:
     void ClosePopup(bool withSound) override;
 
@@ -14,7 +14,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    BOOST_DESCRIBE_CLASS(BaseBigWinController, (BaseClickableCountPopup), (), (), ())
+    BOOST_DESCRIBE_CLASS(BaseBigWinController, (View::BaseClickableCountPopup), (), (), ())
 };
 
-}  // namespace View
+}  // namespace SlotsEngine

@@ -28,6 +28,11 @@ std::string NumberToString(std::integral auto digit) {
     return NumberToString(static_cast<int64_t>(digit));
 }
 
+/// As a counter shows it: like `NumberToString`, but 0 is the empty text.
+inline std::string NumberOrBlank(int64_t digit) {
+    return digit == 0 ? std::string() : NumberToString(digit);
+}
+
 /// At most `digits` significant digits and no trailing zeros; an exponent only for very large or small magnitudes.
 std::string GeneralNumber(double value, int digits = 15);
 
