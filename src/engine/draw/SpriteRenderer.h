@@ -36,10 +36,11 @@ public:
 
     Event<> OnSpriteChanged;
 
-private:
+protected:
     Rect UnflippedArea() const;
     Vec2 Mirror() const { return {FlipX ? -1 : 1, FlipY ? -1 : 1}; }
 
+private:
     BOOST_DESCRIBE_CLASS(SpriteRenderer, (Renderer), (Sprite, Size, Pivot, Clip, FlipX, FlipY, Blend), (), ())
 };
 

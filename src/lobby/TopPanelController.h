@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/objects/Component.h"
+#include "server/payments/VirtualPriceType.h"
+
+namespace Engine {
+class Button;
+class Text;
+}  // namespace Engine
+
+namespace View {
+
+/// The bar over the lobby, free mode, the bonus room and the slots. It follows the balances, opens the shop (also
+/// when coins or gems run short) and the settings, and leads to free mode or back to the map. The scene's name decides
+/// which of its parts show.
+class TopPanelController final : public Engine::Component {
+public:
+    void UpdateCoins();
+    void UpdateGems();
+
+    void OpenSettings();
+    void OpenFreemode();
+    void ReturnToMap();
+
+    /// Each call opens a window of its own.
+    void OpenBuyMenu(Core::VirtualPriceType priceType);
+    void OpenCoins() { OpenBuyMenu(Core::VirtualPriceType::Coins); }
+    void OpenGems() { OpenBuyMenu(Core::VirtualPriceType::Gems); }
+
+    static void ClickSound();
+
+    Ref<Engine::Button> FreemodeBtn;   // in the lobby
+    Ref<Engine::Button> MapReturnBtn;  // everywhere else
+    Ref<Engine::Button> SettingsBtn;
+    // Optional, but they work only as a pair.
+    Ref<Engine::Button> BuyCoinsBtn;
+    Ref<Engine::Button> BuyGemsBtn;
+    Ref<SceneObject> BuyMenuTemplate;
+
+    // One of these shows.
+    Ref<SceneObject> FreemodePanel;
+    Ref<SceneObject> BonusPanel;
+    Ref<SceneObject> BuyPanel;
+
+    // Optional.
+    Ref<Engine::Text> CoinsTxt;
+    Ref<Engine::Text> GemsTxt;
+
+private:
+    void OnStart() override;
+
+    void FollowWallet();
+    void ShowPartsOfScene();
+    void BindButtons();
+
+    BOOST_DESCRIBE_CLASS(TopPanelController, (Engine::Component),
+                         (FreemodeBtn, MapReturnBtn, SettingsBtn, BuyCoinsBtn, BuyGemsBtn, BuyMenuTemplate,
+                          FreemodePanel, BonusPanel, BuyPanel, CoinsTxt, GemsTxt),
+                         (), ())
+};
+
+}  // namespace View

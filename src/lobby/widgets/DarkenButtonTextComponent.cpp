@@ -1,0 +1,59 @@
+#include "lobby/widgets/DarkenButtonTextComponent.h"
+
+#include "engine/reflect/Instantiate.h"
+#include "engine/text/Text.h"
+
+namespace View {
+
+using namespace Engine;
+
+void DarkenButtonTextComponent::Init() {
+    if (!SourceTxtField) SourceTxtField = Object().Find<Text>();
+    if (!SourceTxtField) return;
+    isInited_ = true;
+    ColorResolver.SourceColor = SourceTxtField->Color;
+
+    if (DarkenTxtField) {
+        DarkenTxtField->SetText(SourceTxtField->Content());
+        DarkenTxtField->Color = ColorResolver.ResultColor();
+        return;
+    }
+    DarkenTxtField = CreateDarkenTextField(SourceTxtField, ColorResolver.ResultColor());
+    if (const auto twin = DarkenTxtField->Object().Find<DarkenButtonTextComponent>()) twin->DestroyNow();
+}
+
+void DarkenButtonTextComponent::Reset() {
+    isInited_ = false;
+    SourceTxtField = Object().Find<Text>();
+    if (SourceTxtField) ColorResolver.SourceColor = SourceTxtField->Color;
+    ColorResolver.ShiftFactor = kPressedShift;
+    if (DarkenTxtField) DarkenTxtField->Color = ColorResolver.ResultColor();
+}
+
+void DarkenButtonTextComponent::SetText(const std::string& text) {
+    if (!isInited_) return;
+    SourceTxtField->SetText(text);
+    DarkenTxtField->SetText(text);
+}
+
+Ref<Text> DarkenButtonTextComponent::CreateDarkenTextField(const Ref<Text>& source, Color fontColor) {
+    const Ref<Text> copy = InstantiateDetached(source);
+    copy->HasShadow = false;
+    copy->IgnoresColorTags = true;
+    copy->Color = fontColor;
+    copy->Object().SetActive(false);
+    copy->Object().SetParent(source->Object().Parent(), Keep::Local);
+    return copy;
+}
+
+void DarkenButtonTextComponent::OnStart() {
+    if (EnableOnStart) Init();
+}
+
+void DarkenButtonTextComponent::ShowDark(bool dark) {
+    if (!isInited_) return;
+    SourceTxtField->Object().SetActive(!dark);
+    DarkenTxtField->Object().SetActive(dark);
+}
+
+}  // namespace View
