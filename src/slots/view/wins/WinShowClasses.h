@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Engine {
+class ClassTable;
+}
+
+namespace SlotsEngine {
+
+/// The components that show a machine's wins, play its sounds, explain its pays and turn its wheel.
+void AddWinShowClasses(Engine::ClassTable& table);
+
+}  // namespace SlotsEngine
