@@ -3,9 +3,15 @@
 #include "core/CoreClasses.h"
 #include "lobby/LobbyClasses.h"
 #include "lobby/ViewClasses.h"
+#include "slots/SlotControlClasses.h"
+#include "slots/view/reels/ReelClasses.h"
+#include "slots/view/wins/WinShowClasses.h"
 
 void AddComponentClasses(Engine::ClassTable& table) {
     Core::AddCoreClasses(table);
+    SlotsEngine::AddSlotControlClasses(table);
+    SlotsEngine::AddReelClasses(table);
+    SlotsEngine::AddWinShowClasses(table);
     View::AddViewClasses(table);
     View::AddLobbyClasses(table);
 }

@@ -5,6 +5,7 @@
 #include "core/scenes/GameScenes.h"
 #include "core/sound/SoundManager.h"
 #include "engine/content/Scenes.h"
+#include "slots/engine/control/SlotBuilder.h"
 
 namespace Core::LoadScene {
 namespace {
@@ -13,10 +14,16 @@ void Load(const SceneSettings& settings) {
     Game().SceneController->LoadScene(settings);
 }
 
-void LoadBuiltInOrFromAsset(const std::string& sceneName, PostActions postActions = {}) {
-    if (!HasSceneCached(sceneName)) return LoadSceneFromAsset({.Name = sceneName}, std::move(postActions));
-    Game().SceneController->RunAfterLoad(sceneName, std::move(postActions));
-    Load({.Name = sceneName});
+void LoadBuiltInOrFromAsset(const SceneSettings& settings, PostActions postActions = {}) {
+    if (!HasSceneCached(settings.Name)) return LoadSceneFromAsset(settings, std::move(postActions));
+    Game().SceneController->RunAfterLoad(settings.Name, std::move(postActions));
+    Load(settings);
+}
+
+void BuildAndLoad(const std::string& sceneName, const std::string& promoId, PostActions postActions = {}) {
+    if (sceneName == SceneController::CurrentSceneName()) return;
+    const Ref<Engine::Tracked> builder = SlotsEngine::SlotBuilder::Build(promoId);
+    LoadBuiltInOrFromAsset({.Name = sceneName, .Requester = builder}, std::move(postActions));
 }
 
 void LoadAssetSceneInternal(const std::string& /*sceneName*/) {
@@ -47,17 +54,15 @@ void BonusRoom() {
 }
 
 void Slot(const std::string& slotName) {
-    const std::string sceneName = std::string(GameScenes::SlotPrefix) + slotName;
-    if (sceneName == SceneController::CurrentSceneName()) return;
-    LoadBuiltInOrFromAsset(sceneName);
+    BuildAndLoad(std::string(GameScenes::SlotPrefix) + slotName, slotName);
 }
 
 void BonusGame(const std::string& slotName) {
-    LoadBuiltInOrFromAsset(std::string(GameScenes::BonusGamePrefix) + slotName);
+    LoadBuiltInOrFromAsset({.Name = std::string(GameScenes::BonusGamePrefix) + slotName});
 }
 
 void HourlyBonus(const std::string& bonusName, PostActions postActions) {
-    LoadBuiltInOrFromAsset(bonusName, std::move(postActions));
+    BuildAndLoad(bonusName, bonusName, std::move(postActions));
 }
 
 bool HasSceneCached(std::string_view sceneName) {
@@ -66,8 +71,13 @@ bool HasSceneCached(std::string_view sceneName) {
 
 void LoadSceneFromAsset(const SceneSettings& settings, PostActions postActions) {
     Game().SceneController->RunAfterLoad(settings.Name, std::move(postActions));
-    Game().CoreActions->PostActions.Add(Unowned([name = settings.Name] { LoadAssetSceneInternal(name); }));
-    MainPreloader();
+    CoreActions& queues = *Game().CoreActions;
+    queues.ShiftPreloadActions();
+    queues.PostActions.Add(Unowned([settings] {
+        if (!settings.IsCancelled()) LoadAssetSceneInternal(settings.Name);
+    }));
+    if (SceneController::CurrentSceneName() != GameScenes::MainPreloader) return MainPreloader();
+    if (!queues.IsPassRunning()) queues.ProcessPostLoadActions();  // no scene change will start one
 }
 
 }  // namespace Core::LoadScene

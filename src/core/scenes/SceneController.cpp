@@ -40,7 +40,9 @@ void SceneController::LoadScene(const SceneSettings& settings) {
         Queues().ShiftPreloadActions();
         return RequestScene(settings.Name);
     }
-    Queues().PreloadActions.Add(Bind(this, [this, name = settings.Name] { RequestScene(name); }));
+    Queues().PreloadActions.Add(Bind(this, [this, settings] {
+        if (!settings.IsCancelled()) RequestScene(settings.Name);
+    }));
     Queues().ProcessPreloadActions();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@ struct SceneSettings {
     std::string Name;
     bool IsAsyncLoad = false;          // a wish: the engine builds any scene between two frames
     bool IsShowSmallPreloader = true;  // the overlay
+    /// If there is one and it is gone by the time the load's turn comes, the load is dropped.
+    std::optional<Ref<Engine::Tracked>> Requester;
+
+    bool IsCancelled() const { return Requester && !*Requester; }
 };
 
 /// What to do once a scene's objects are there.

@@ -81,6 +81,10 @@ void SlotMainData::SetBetId(int betId) {
     Events().Broadcast(AppEvents::BetChanged, bet_);
 }
 
+void SlotMainData::UseSeriesBet() {
+    SetBet(Bets.at(std::clamp(FreespinModel().BetId(), 0, static_cast<int>(Bets.size()) - 1)));
+}
+
 void SlotMainData::SetWin(int64_t win) {
     if (std::exchange(win_, win) == win) return;
     paidWin_ = std::min(paidWin_, win);

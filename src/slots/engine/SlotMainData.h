@@ -37,6 +37,8 @@ public:
     int BetId() const { return betId_; }
     /// Clamped to the user data's range, and then to `Bets`. Throws if there is no bet at all.
     void SetBetId(int betId);
+    /// Goes back to the bet of the stored free spins, even if the range has changed since they were won.
+    void UseSeriesBet();
     int64_t TotalBet() const { return bet_ * Lines; }
 
     // The win

@@ -142,11 +142,15 @@ void TestServer::Start() {
     url_ = server_->Url();
 }
 
-void TestServer::EditData(const std::string& file, const std::function<void(Json&)>& edit) {
+TestServer::Json TestServer::ReadData(const std::string& file) const {
     const std::filesystem::path path = config_.ContentDir / "server" / file;
-    Json data = exists(path) ? Json::parse(std::ifstream(path)) : Json();
+    return exists(path) ? Json::parse(std::ifstream(path)) : Json();
+}
+
+void TestServer::EditData(const std::string& file, const std::function<void(Json&)>& edit) {
+    Json data = ReadData(file);
     edit(data);
-    std::ofstream(path) << data;
+    std::ofstream(config_.ContentDir / "server" / file) << data;
     Start();
 }
 

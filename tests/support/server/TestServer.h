@@ -89,6 +89,8 @@ public:
     void Start();
     /// Changes a data file, such as "prices.json", or makes it, and restarts the server on it.
     void EditData(const std::string& file, const std::function<void(Json&)>& edit);
+    /// Null if there is no such file.
+    Json ReadData(const std::string& file) const;
 
     // Faults. Of several that match a request, the oldest applies.
 

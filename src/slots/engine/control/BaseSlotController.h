@@ -98,6 +98,7 @@ protected:
 private:
     void ClickSpinBtn() { Instance()->ClickSpin(); }
     void StartSpin(int64_t charged);
+    void RefuseSpin();
     void GetSpinData();
     void RefundBet();
     void StartBonusGame();

@@ -53,6 +53,7 @@ private:
     std::string promoId_;
     std::unique_ptr<BaseSlotDataLoader> dataLoader_;
     std::shared_ptr<Core::CoreActionResult> waitForLoadBalance_;
+    bool hasData_ = false;
     bool isSlotInited_ = false;
 };
 

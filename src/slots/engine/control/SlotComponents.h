@@ -23,8 +23,8 @@ public:
     void Init(const Ref<ISlotController>& slotController, const Ref<SlotStateMachine>& slotStateMachine,
               const Ref<SlotReelGroup>& slotReelGroup);
 
-    /// Switches autospin off, if it is on.
-    void StopAutospin();
+    bool IsAutospinOn() const;
+    void StopAutospin() const;
 
     // From the scene
 

@@ -30,11 +30,16 @@ public:
     int BetId() const { return betId_; }
     void SetBetId(int betId) { Change(betId_, betId); }
 
+    /// A series waits to be played or, with no spins left, to be ended.
+    bool IsPending() const { return !IsFreespins && (freespins_ != 0 || currentWin_ > 0 || IsInterrupted); }
+
     /// Compares what is stored.
     bool operator==(const FreespinModel& other) const { return Stored() == other.Stored(); }
 
     /// A series is being played. This is not stored.
     bool IsFreespins = false;
+    /// A bonus game has broken into the series, which is yet to resume. Nor is this stored.
+    bool IsInterrupted = false;
 
 private:
     std::tuple<int, int, int64_t, int64_t, int> Stored() const {

@@ -41,6 +41,8 @@ public:
     /// Moves on to the next step and writes its window and locks into `userData`. Null after the last step.
     SpinStepModel* GetNextStep(BaseSlotUserData& userData);
     bool IsLastStep() const { return CurrentStep >= NumSteps() - 1; }
+    /// Its last step is on show, and a bonus game follows.
+    bool EndsInBonus() const { return IsLastStep() && GameState.HasBonus; }
 
     int64_t GetTotalPayout() const;
     std::string ToString() const;

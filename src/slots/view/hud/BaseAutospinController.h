@@ -5,6 +5,7 @@
 namespace SlotsEngine {
 
 class SlotComponents;
+class SlotUIController;
 
 /// Presses the spin button for the player wherever the slot would wait: at rest, and when lines are shown one by one.
 class BaseAutospinController : public Engine::Component {
@@ -25,6 +26,7 @@ protected:
 
     bool Inited() const { return bool(slotComponents_); }
     SlotComponents& Components() const { return *slotComponents_; }
+    SlotUIController& Hud() const;
 
 private:
     Ref<SlotComponents> slotComponents_;

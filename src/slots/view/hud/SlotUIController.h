@@ -91,6 +91,7 @@ private:
     void WireButtons();
     void WireSceneEvents();
     void StepBet(int step, const Event<>& stepped);
+    void ShowTotalBet();
     void ShowWin();
 
     int64_t currentWin_ = 0;
@@ -103,5 +104,8 @@ private:
                           ShowPaytable),
                          (), ())
 };
+
+/// Shows one of the two faces of the spin or the free-spin button.
+void ShowButtonFace(Engine::Button& button, bool isLit);
 
 }  // namespace SlotsEngine

@@ -1,0 +1,42 @@
+#include "slots/view/hud/BaseAutospinController.h"
+
+#include "core/scenes/ScreenManager.h"
+#include "engine/widgets/Button.h"
+#include "slots/engine/control/SlotComponents.h"
+#include "slots/engine/control/SlotMain.h"
+#include "slots/view/hud/SlotUIController.h"
+
+namespace SlotsEngine {
+
+void BaseAutospinController::Init() {
+    slotComponents_ = SlotMain::Instance()->SlotComponents;
+
+    SlotStateMachine& machine = *Components().StateMachine;
+    machine.Subscribe(SlotStates::IDLE, Bind(this, &BaseAutospinController::OnIdle));
+    machine.Subscribe(SlotStates::ONE_LINE_ANIMATION, Bind(this, &BaseAutospinController::OnOneLineAnimation));
+    machine.Subscribe(SlotStates::LINES_REPRESENT_ANIMATION,
+                      Bind(this, &BaseAutospinController::OnLinesRepresentAnimation));
+
+    Hud().SpinButton->OnDown.Add(Bind(this, &BaseAutospinController::SpinButtonDown));
+    Hud().SpinButton->OnUp.Add(Bind(this, &BaseAutospinController::SpinButtonUp));
+}
+
+SlotUIController& BaseAutospinController::Hud() const {
+    return *Components().SlotUI;
+}
+
+void BaseAutospinController::OnOneLineAnimation() {
+    if (IsAutospinEnabled) DoSpin();
+}
+
+void BaseAutospinController::DoSpin() {
+    if (!IsAutospinEnabled) return;
+    SetScreenSleepMode(true);
+    Components().SlotController->ClickSpin();
+}
+
+void BaseAutospinController::SetScreenSleepMode(bool neverSleep) {
+    neverSleep ? Core::ScreenManager::NeverScreenSleep() : Core::ScreenManager::EnableScreenSleep();
+}
+
+}  // namespace SlotsEngine
