@@ -1,6 +1,7 @@
 #include "app/ComponentClasses.h"
 
 #include "core/CoreClasses.h"
+#include "features/offers/OfferClasses.h"
 #include "lobby/LobbyClasses.h"
 #include "lobby/ViewClasses.h"
 #include "slots/SlotControlClasses.h"
@@ -14,4 +15,5 @@ void AddComponentClasses(Engine::ClassTable& table) {
     SlotsEngine::AddWinShowClasses(table);
     View::AddViewClasses(table);
     View::AddLobbyClasses(table);
+    Features::AddOfferClasses(table);
 }

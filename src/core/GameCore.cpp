@@ -6,6 +6,7 @@
 #include "core/popups/PopupManager.h"
 #include "core/timers/IDelayedCallService.h"
 #include "engine/device/UrlOpener.h"
+#include "features/framework/FeaturesJar.h"
 #include "lobby/popups/DisconnectPopup.h"
 #include "lobby/popups/ErrorPopup.h"
 #include "server/account/ServerManager.h"
@@ -17,6 +18,8 @@ void GameCore::Init() {
     BaseGameCore::Init();
     Server = std::make_shared<ServerManager>();
     Server->LoadAllData();
+    Features = HolderSceneObject->Add<::Features::FeaturesJar>("Features")->FeaturesCollection;
+    BonusItems = HolderSceneObject->Add<::Features::FeaturesJar>("BonusItems")->FeaturesCollection;
     StartRoutine(StartLoading());
 }
 

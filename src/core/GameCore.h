@@ -2,6 +2,10 @@
 
 #include "core/BaseGameCore.h"
 
+namespace Features {
+class FeaturesCollection;
+}
+
 namespace Core {
 
 class GameCore;
@@ -9,6 +13,11 @@ extern template class BaseGameCore<GameCore>;
 
 /// The application object: it owns every service of one login. Reach it through `Game()`.
 class GameCore final : public BaseGameCore<GameCore> {
+public:
+    /// The feature that brings the downloadable scenes, and every other one.
+    std::shared_ptr<::Features::FeaturesCollection> Features;
+    std::shared_ptr<::Features::FeaturesCollection> BonusItems;
+
 private:
     void Init() override;
 

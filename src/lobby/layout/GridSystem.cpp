@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "core/GameCore.h"
 #include "engine/draw/Screen.h"
 #include "engine/reflect/Instantiate.h"
+#include "features/framework/FeaturesCollection.h"
 #include "lobby/layout/ViewSize.h"
 #include "lobby/tools/Gizmos.h"
 #include "util/geometry/CameraExtentions.h"
@@ -78,7 +80,11 @@ Routine GridSystem::CreatePoints() {
     PlaceFeatureButtons();
 }
 
-void GridSystem::PlaceFeatureButtons() {}
+void GridSystem::PlaceFeatureButtons() {
+    if (!Core::GameCore::Active()) return;
+    Core::Game().Features->InLobbyActions(*this);
+    Core::Game().BonusItems->InLobbyActions(*this);
+}
 
 std::optional<Vec3> GridSystem::PlaceOf(Position32 point) const {
     const Vec2 position = Item(point.x, point.y);

@@ -7,6 +7,8 @@
 #include "core/actions/CoreActions.h"
 #include "core/events/AppEvents.h"
 #include "core/events/GameEvents.h"
+#include "features/framework/FeaturesCollection.h"
+#include "features/offers/BaseOfferManager.h"
 #include "server/account/UserLoginModel.h"
 #include "server/payments/FreePurchasesModel.h"
 #include "server/requests/RequestBuilder.h"
@@ -52,6 +54,15 @@ void ServerManager::LoginUser(const std::shared_ptr<UserLoginModel>& answer) {
     TakeGifts(answer->Gifts);
     TakeUser(answer->User);
     Events().Broadcast(AppEvents::UserIdReceived);
+    LoadFeatures();
+}
+
+void ServerManager::LoadFeatures() const {
+    GameCore& game = Game();
+    for (const std::string& promoId : availableOffers_) {
+        const auto feature = game.BonusItems->AddFeature(promoId);
+        if (feature) game.CoreActions->PreloadActions.AddRoutine(feature->GetLoadEnumerator());
+    }
 }
 
 void ServerManager::TakeGifts(Gifts gifts) {

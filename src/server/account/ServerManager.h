@@ -38,6 +38,7 @@ private:
     void LoginUser(const std::shared_ptr<UserLoginModel>& answer);
     void TakeGifts(Gifts gifts);
     void TakeUser(const std::shared_ptr<UserController>& user);
+    void LoadFeatures() const;
     void UpdatePurchases(std::shared_ptr<FreePurchasesModel> model);
 
     AppSettings settings_;

@@ -17,6 +17,9 @@ public:
         const auto entry = find(type);
         return entry == end() ? 0 : entry->second;
     }
+
+    /// Pays the coins, gems and experience to the player and tells the server at once.
+    void GiveReward() const;
 };
 
 }  // namespace Core

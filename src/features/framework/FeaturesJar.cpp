@@ -1,0 +1,27 @@
+#include "features/framework/FeaturesJar.h"
+
+#include "core/events/AppEvents.h"
+#include "engine/base/Clock.h"
+#include "features/framework/FeaturesCollection.h"
+
+namespace Features {
+
+FeaturesJar::FeaturesJar(std::string holds)
+    : Holds(std::move(holds)), FeaturesCollection(std::make_shared<Features::FeaturesCollection>()) {}
+
+void FeaturesJar::OnStart() {
+    Core::Events().AddListener(Core::AppEvents::MissionChanged,
+                               Bind(this, [this](int mission) { FeaturesCollection->OnMissionChange(mission); }));
+}
+
+void FeaturesJar::OnUpdate() {
+    if (Engine::Clock::GameTime() < nextCheck_) return;
+    nextCheck_ = Engine::Clock::GameTime() + CheckInterval;
+    FeaturesCollection->Update();
+}
+
+void FeaturesJar::OnDestroy() {
+    FeaturesCollection->OnDestroy();
+}
+
+}  // namespace Features

@@ -1,0 +1,85 @@
+#include "features/offers/BaseBonusOfferButton.h"
+
+#include "core/sound/SoundManager.h"
+#include "engine/text/Text.h"
+#include "engine/widgets/Button.h"
+#include "features/offers/BaseBonusOfferPopup.h"
+#include "features/offers/BaseOfferManager.h"
+#include "util/text/StringUtils.h"
+
+namespace Features {
+
+void BaseBonusOfferButton::OnCreate() {
+    GridItem::OnCreate();
+    Button->OnClick.Add(Bind(this, &BaseBonusOfferButton::OpenBonusItem));
+    if (Timer && !bonusItemManager_) Timer->Object().SetActive(false);
+}
+
+void BaseBonusOfferButton::SetBonusItemManager(const Ref<BaseOfferManager>& manager) {
+    bonusItemManager_ = manager;
+    PromoId = manager->PromoId();
+    if (!IsActive()) return SetItemState(State::Disabled);
+    SetItemState(manager->Balance()->ComingSoon ? State::ComingSoon : State::Enabled);
+    Init();
+}
+
+bool BaseBonusOfferButton::IsActive() const {
+    return bonusItemManager_ && bonusItemManager_->IsActive();
+}
+
+int BaseBonusOfferButton::Priority() const {
+    return bonusItemManager_->Priority();
+}
+
+void BaseBonusOfferButton::SetItemState(State state) {
+    itemState_ = state;
+    if (ComingSoon && state != State::Disabled) ComingSoon->SetActive(state == State::ComingSoon);
+    if (!ComingSoon || state != State::ComingSoon) Button->Object().SetActive(state == State::Enabled);
+}
+
+void BaseBonusOfferButton::Init() {
+    if (!bonusItemManager_) return;
+    if (Timer) {
+        IOfferStrategy& strategy = *bonusItemManager_->OfferStrategy();
+        strategy.OnBonusUnlocked.AddOnce(Bind(this, &BaseBonusOfferButton::BonusUnlocked));
+        strategy.OnTimerUpdate.AddOnce(Bind(this, &BaseBonusOfferButton::SetTimer));
+        SetTimer(strategy.Cooldown());
+        Timer->Object().SetActive(!strategy.IsActive());
+    }
+    if (CoinsReward) {
+        const int64_t coins = bonusItemManager_->Balance()->Config.CollectReward.AmountOf(Core::RewardType::Coins);
+        CoinsReward->SetText(Core::StringUtils::NumberOrBlank(std::max<int64_t>(coins, 0)));
+    }
+}
+
+void BaseBonusOfferButton::SetTimer(int seconds) {
+    if (!Timer) return;
+    const int hours = seconds / 3600;
+    const std::string rest = fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60);
+    Timer->SetText(hours > 0 ? fmt::format("{}:{}", hours, rest) : rest);
+}
+
+void BaseBonusOfferButton::BonusUnlocked() {
+    Timer->Object().SetActive(false);
+}
+
+void BaseBonusOfferButton::OpenBonusItem() {
+    // The button stays on the grid after its offer has been collected, and must not pay again.
+    if (itemState_ != State::Enabled || !bonusItemManager_ || bonusItemManager_->IsCollected()) return;
+    ClickSound();
+    if (!PopUpTemplate) {
+        const auto asset = bonusItemManager_->GetAsset<BaseBonusOfferPopup>(ResSubtypes::Popup);
+        if (asset) PopUpTemplate = asset->Template;
+    }
+    OpenPopup();
+}
+
+void BaseBonusOfferButton::OpenPopup() {
+    if (PopUpTemplate) bonusItemManager_->OpenPopup(PopUpTemplate);
+}
+
+void BaseBonusOfferButton::ClickSound() {
+    Core::Sound().PlaySfx(Core::Sounds::DefaultBtnSfx);
+}
+
+}  // namespace Features

@@ -1,0 +1,19 @@
+#include "util/rewards/CollectReward.h"
+
+#include <algorithm>
+
+#include "core/GameCore.h"
+#include "server/account/UserController.h"
+
+namespace Core {
+
+void CollectReward::GiveReward() const {
+    const auto earned = [this](RewardType type) { return std::max<int64_t>(AmountOf(type), 0); };
+    UserController& user = *Game().User;
+    user.SetCoins(user.Coins() + earned(RewardType::Coins));
+    user.SetGems(user.Gems() + earned(RewardType::Gems));
+    user.SetExperience(user.Experience() + earned(RewardType::Exp));
+    user.SyncForce();
+}
+
+}  // namespace Core
