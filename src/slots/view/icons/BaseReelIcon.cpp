@@ -6,7 +6,6 @@
 namespace SlotsEngine {
 namespace {
 
-constexpr int kReelOrder = 0;
 constexpr int kOverPlateOrder = 1;
 
 }  // namespace

@@ -13,6 +13,9 @@ class IconAnimator;
 /// An ordinary icon, and the base of all others. It animates through the `IconAnimator` of its object, if there is one.
 class BaseReelIcon : public IReelIcon {
 public:
+    /// The drawing order of its face while it is neither locked nor animated.
+    static constexpr int kReelOrder = 0;
+
     int IconId() const override { return id_; }
     void SetIconId(int iconId) override;
     void ReInitIcon() override;
@@ -25,6 +28,7 @@ public:
 
     float Animate(AnimationTypes animType, bool loop) override;
     void StopAnimation(AnimationTypes animType) override;
+    void Land() final { BaseReelIcon::Animate(AnimationTypes::Landing, false); }
 
     /// The symbol's sprite, or the sorting group of its parts. When not set, that of the icon's own object.
     Ref<Engine::Sorted> Face;

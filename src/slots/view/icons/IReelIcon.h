@@ -12,8 +12,9 @@ enum class AnimationTypes {
     Scatter,   ///< It pays wherever it stands.
     Mechanic,  ///< A special mechanic acts on it.
     Special,   ///< It announces free spins or a bonus game.
+    Landing,   ///< It has hit its row.
 };
-BOOST_DESCRIBE_ENUM(AnimationTypes, Payline, Scatter, Mechanic, Special)
+BOOST_DESCRIBE_ENUM(AnimationTypes, Payline, Scatter, Mechanic, Special, Landing)
 
 /// One symbol in one cell of a reel. Icons come from an `IconFactory` and go back to the object pool: never destroy
 /// one.
@@ -36,6 +37,8 @@ public:
     /// Gives the seconds to wait for it: at least 2, or 0 when it has no animation of this type.
     virtual float Animate(AnimationTypes animType, bool loop) = 0;
     virtual void StopAnimation(AnimationTypes animType) = 0;
+    /// Plays its landing once, silently. Nobody waits for it.
+    virtual void Land() = 0;
 
 private:
     BOOST_DESCRIBE_CLASS(IReelIcon, (Engine::Component), (), (), ())

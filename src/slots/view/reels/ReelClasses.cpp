@@ -4,6 +4,7 @@
 #include "engine/reflect/ClassTable.h"
 #include "slots/view/icons/BaseDynamicReelIcon.h"
 #include "slots/view/icons/DividedIcons.h"
+#include "slots/view/icons/FigureAnimation.h"
 #include "slots/view/icons/IconAnimator.h"
 #include "slots/view/icons/IconWithSprite.h"
 #include "slots/view/icons/IconWithText.h"
@@ -40,6 +41,7 @@ void AddReelClasses(Engine::ClassTable& table) {
     table.Add<IconFactory>();
     table.Add<StackIconFactory>();
     table.Add<IconAnimator>();
+    table.Add<FigureAnimation>();
     table.Add<BaseReelIcon>();
     table.Add<IconBonus>();
     table.Add<IconFreespin>();

@@ -22,6 +22,13 @@ Tween MoveToRows(const BaseMoveController& controller, float below, float second
     return Tween::Timer(seconds);
 }
 
+void LandVisibleIcons(const BaseMoveController& controller) {
+    const BaseReel& reel = *controller.Reel;
+    for (int row = 0; row < reel.IconCount && row < std::ssize(controller.Icons()); ++row) {
+        if (!reel.LockedIcons().contains(row)) controller.Icons()[row]->Land();
+    }
+}
+
 }  // namespace
 
 void BaseReelStoper::doStop(BaseMoveController& controller) {
@@ -37,6 +44,7 @@ void BaseReelStoper::PlayStopSound() {
 void BaseReelStoper::OnTweenDeltaCompleteHandler() {
     MoveToRows(*controller_, 0, TweenDelay, Ease::OutQuad)
         .OnComplete(Bind(controller_, &BaseMoveController::SpinStopped));
+    LandVisibleIcons(*controller_);
     const auto controller = controller_.As<ScatterSimpleMoveController>();
     if (controller && controller->PlayStopSound) PlayStopSound();
 }
