@@ -11,7 +11,9 @@
 #include "slots/view/icons/SoundIcons.h"
 #include "slots/view/icons/StackIconFactory.h"
 #include "slots/view/reels/SetPositionOnReels.h"
+#include "slots/view/reels/SlotCues.h"
 #include "slots/view/reels/SlotReelGroup.h"
+#include "slots/view/reels/StepLamps.h"
 #include "slots/view/reels/motion/BufferedMoveController.h"
 #include "slots/view/reels/motion/ReelRotators.h"
 #include "slots/view/reels/motion/ReelStarters.h"
@@ -24,6 +26,8 @@ void AddReelClasses(Engine::ClassTable& table) {
     table.Add<BaseReel>();
     table.Add<Reel3D>();
     table.Add<SetPositionOnReels>();
+    table.Add<SlotCues>();
+    table.Add<StepLamps>();
 
     table.Add<BaseMoveController>();
     table.Add<RealReelsMoveController>();

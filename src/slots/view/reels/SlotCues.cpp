@@ -1,0 +1,21 @@
+#include "slots/view/reels/SlotCues.h"
+
+#include "core/events/AppEvents.h"
+#include "slots/engine/control/SlotMain.h"
+
+namespace SlotsEngine {
+
+void SlotCues::OnStart() {
+    if (!SlotMain::Active()) return;
+    SlotStateMachine& machine = *SlotMain::Instance()->StateMachine;
+    machine.Subscribe(SlotStates::STARTING, Bind(this, [this] { Spin.Invoke(); }));
+    machine.Subscribe(SlotStates::RESPIN, Bind(this, [this] { Respin.Invoke(); }));
+    machine.Subscribe(SlotStates::PRE_WIN_ANIMATION, Bind(this, [this] { Landed.Invoke(); }));
+    Core::Events().AddListener(Core::AppEvents::WinChanged, Bind(this, &SlotCues::OnWinChanged));
+}
+
+void SlotCues::OnWinChanged(int64_t win) {
+    if (win > 0) Won.Invoke();
+}
+
+}  // namespace SlotsEngine
