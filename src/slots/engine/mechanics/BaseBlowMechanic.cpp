@@ -17,7 +17,9 @@ using Core::LocalObjectPool;
 /// Lets the reel's icons fall to its bottom, and fills the rows above them from `column`.
 void Refill(BaseReel& reel, std::span<const int> column, float seconds) {
     const auto dropInto = [&](const Ref<IReelIcon>& icon, int row) {
-        icon->SetTweener(Engine::Tween::LocalMove(&icon->Object(), reel.GetIconDefaultPositionZOrder(row), seconds));
+        icon->SetTweener(Engine::Tween::LocalMove(&icon->Object(), reel.GetIconDefaultPositionZOrder(row), seconds)
+                             .SetEase(Engine::Ease::InQuad)
+                             .OnComplete(Bind(icon, &IReelIcon::Land)));
     };
 
     int emptyRows = reel.IconCount;
@@ -25,7 +27,7 @@ void Refill(BaseReel& reel, std::span<const int> column, float seconds) {
         const Ref<IReelIcon> icon = reel.RemoveIconAtIndex(row, false);
         if (!icon) continue;
         reel.SetIconAtIndex(icon, --emptyRows, false);
-        dropInto(icon, emptyRows);
+        if (emptyRows != row) dropInto(icon, emptyRows);
     }
     for (int row = std::min<int>(emptyRows, std::ssize(column)) - 1; row >= 0; --row) {
         const Ref<IReelIcon> icon = reel.IconFactory->GetIcon(column[row]);
