@@ -169,9 +169,18 @@ void SlotFixture::TapSpin() {
     Tap("MainButton/Spin");
 }
 
+void SlotFixture::AwaitSpin(const Windows& windows) {
+    ForceReels(windows);
+    ASSERT_TRUE(WaitForState(SlotStates::PRE_START));
+}
+
 int64_t SlotFixture::Play(const Windows& windows) {
     ForceReels(windows);
     TapSpin();
+    return Settle();
+}
+
+int64_t SlotFixture::Settle() {
     EXPECT_TRUE(WaitForRest());
     const int64_t win = TakeLandedWin();
     Ledger += win;

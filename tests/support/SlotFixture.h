@@ -43,8 +43,7 @@ protected:
     /// The same, for a slot that the game opens by itself.
     void WaitForSlot(const std::string& slotId);
     void LeaveSlot();
-    /// Puts the machine "Fixture" on the server, changed by a merge patch. tests/content/app/scenes/Slot_Fixture.yaml
-    /// describes it.
+    /// Puts the machine "Fixture" on the server, changed by a merge patch. The template Fixture/Machine describes it.
     void AddFixtureMachine(const Json& patch = Json::object(), const std::string& slotId = "Fixture");
 
     // Playing
@@ -53,6 +52,8 @@ protected:
     static void ForceReels(const Windows& windows);
     /// Taps the spin button, and takes the bet on the console off `Ledger`.
     void TapSpin();
+    /// Steps until the slot starts a spin by itself, which lands on `windows`.
+    void AwaitSpin(const Windows& windows);
     /// A whole paid spin, after which the coins must equal `Ledger`. Gives its win.
     int64_t Play(const Windows& windows);
 
@@ -70,6 +71,8 @@ protected:
     /// The total bet on the console.
     static int64_t ShownBet();
     static int64_t Coins();
+    /// Waits for rest and books what has landed; the coins must then equal `Ledger`. Gives the win.
+    int64_t Settle();
     /// Also moves `Ledger`.
     void SetCoins(int64_t coins);
     int64_t StoredCoins() const;

@@ -37,6 +37,11 @@ bool InFreespins() {
     return Data().FreespinModel().IsFreespins;
 }
 
+/// A press may fall between the change of state and its announcement, when nothing runs yet.
+void Skip(AnimationSequence& sequence) {
+    if (sequence.IsAnimationStarted()) sequence.SkipAll();
+}
+
 }  // namespace
 
 BaseSlotController::BaseSlotController() = default;
@@ -83,11 +88,11 @@ void BaseSlotController::QuickStop() {
 }
 
 void BaseSlotController::SkipPreWinAnimation() {
-    slotComponents_.PreWinAnimators.SkipAll();
+    Skip(slotComponents_.PreWinAnimators);
 }
 
 void BaseSlotController::SkipAfterWinAnimation() {
-    slotComponents_.AfterWinAnimators.SkipAll();
+    Skip(slotComponents_.AfterWinAnimators);
 }
 
 void BaseSlotController::SkipFinalStep() {

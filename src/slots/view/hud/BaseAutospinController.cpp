@@ -2,6 +2,7 @@
 
 #include "core/scenes/ScreenManager.h"
 #include "engine/widgets/Button.h"
+#include "slots/engine/SlotMainData.h"
 #include "slots/engine/control/SlotComponents.h"
 #include "slots/engine/control/SlotMain.h"
 #include "slots/view/hud/SlotUIController.h"
@@ -26,7 +27,9 @@ SlotUIController& BaseAutospinController::Hud() const {
 }
 
 void BaseAutospinController::OnOneLineAnimation() {
-    if (IsAutospinEnabled) DoSpin();
+    const SpinStepModel* step = SlotMainData::Instance()->SpinResult.GetCurrentStep();
+    const bool waits = WaitsForLoneLine && step && step->Paylines.size() == 1;
+    if (IsAutospinEnabled && !waits) DoSpin();
 }
 
 void BaseAutospinController::DoSpin() {

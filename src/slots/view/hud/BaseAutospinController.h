@@ -16,6 +16,8 @@ public:
     void SetScreenSleepMode(bool neverSleep);
 
     bool IsAutospinEnabled = false;
+    /// Lets a win of a single line have its turn. It has no all-lines show, and would otherwise pass unseen.
+    bool WaitsForLoneLine = false;
 
 protected:
     virtual void SpinButtonDown() = 0;
@@ -31,7 +33,7 @@ protected:
 private:
     Ref<SlotComponents> slotComponents_;
 
-    BOOST_DESCRIBE_CLASS(BaseAutospinController, (Engine::Component), (SetScreenSleepMode), (), ())
+    BOOST_DESCRIBE_CLASS(BaseAutospinController, (Engine::Component), (WaitsForLoneLine, SetScreenSleepMode), (), ())
 };
 
 }  // namespace SlotsEngine
