@@ -1,6 +1,7 @@
 #include "app/ComponentClasses.h"
 
 #include "core/CoreClasses.h"
+#include "features/missions/MissionClasses.h"
 #include "features/offers/OfferClasses.h"
 #include "lobby/LobbyClasses.h"
 #include "lobby/ViewClasses.h"
@@ -15,5 +16,6 @@ void AddComponentClasses(Engine::ClassTable& table) {
     SlotsEngine::AddWinShowClasses(table);
     View::AddViewClasses(table);
     View::AddLobbyClasses(table);
+    SlotsEngine::Missions::AddMissionClasses(table);
     Features::AddOfferClasses(table);
 }

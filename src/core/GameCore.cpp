@@ -7,6 +7,7 @@
 #include "core/timers/IDelayedCallService.h"
 #include "engine/device/UrlOpener.h"
 #include "features/framework/FeaturesJar.h"
+#include "features/missions/MissionsManager.h"
 #include "lobby/popups/DisconnectPopup.h"
 #include "lobby/popups/ErrorPopup.h"
 #include "server/account/ServerManager.h"
@@ -16,6 +17,7 @@ namespace Core {
 
 void GameCore::Init() {
     BaseGameCore::Init();
+    MissionsManager = std::make_shared<SlotsEngine::Missions::MissionsManager>();
     Server = std::make_shared<ServerManager>();
     Server->LoadAllData();
     Features = HolderSceneObject->Add<::Features::FeaturesJar>("Features")->FeaturesCollection;

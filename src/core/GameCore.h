@@ -6,6 +6,10 @@ namespace Features {
 class FeaturesCollection;
 }
 
+namespace SlotsEngine::Missions {
+class MissionsManager;
+}
+
 namespace Core {
 
 class GameCore;
@@ -14,6 +18,7 @@ extern template class BaseGameCore<GameCore>;
 /// The application object: it owns every service of one login. Reach it through `Game()`.
 class GameCore final : public BaseGameCore<GameCore> {
 public:
+    std::shared_ptr<SlotsEngine::Missions::MissionsManager> MissionsManager;
     /// The feature that brings the downloadable scenes, and every other one.
     std::shared_ptr<::Features::FeaturesCollection> Features;
     std::shared_ptr<::Features::FeaturesCollection> BonusItems;

@@ -3,6 +3,7 @@
 #include "engine/reflect/ClassTable.h"
 #include "engine/text/Text.h"
 #include "engine/widgets/Button.h"
+#include "features/missions/view/MissionView.h"
 #include "lobby/popups/BaseBigWinController.h"
 #include "slots/engine/control/AccelerateSlotController.h"
 #include "slots/engine/mechanics/BlowAxisMechanic.h"

@@ -5,6 +5,7 @@
 #include "core/scenes/GameScenes.h"
 #include "core/sound/SoundManager.h"
 #include "engine/content/Scenes.h"
+#include "features/missions/MissionsManager.h"
 #include "slots/engine/control/SlotBuilder.h"
 
 namespace Core::LoadScene {
@@ -26,6 +27,10 @@ void BuildAndLoad(const std::string& sceneName, const std::string& promoId, Post
     LoadBuiltInOrFromAsset({.Name = sceneName, .Requester = builder}, std::move(postActions));
 }
 
+void EndMission() {
+    if (Game().MissionsManager->IsMission()) Game().MissionsManager->Clear();
+}
+
 void LoadAssetSceneInternal(const std::string& /*sceneName*/) {
     Game().OnError(AppFail::AssetsLoading, "No bundle");
 }
@@ -38,10 +43,12 @@ void MainPreloader() {
 }
 
 void Lobby() {
+    EndMission();
     Load({.Name = std::string(GameScenes::Lobby)});
 }
 
 void ReloadLobby() {
+    EndMission();
     Game().Relogin();
 }
 

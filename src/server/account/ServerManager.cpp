@@ -8,6 +8,7 @@
 #include "core/events/AppEvents.h"
 #include "core/events/GameEvents.h"
 #include "features/framework/FeaturesCollection.h"
+#include "features/missions/MissionsManager.h"
 #include "features/offers/BaseOfferManager.h"
 #include "server/account/UserLoginModel.h"
 #include "server/payments/FreePurchasesModel.h"
@@ -51,6 +52,8 @@ void ServerManager::LoginUser(const std::shared_ptr<UserLoginModel>& answer) {
     GameConfig::SetAssetsPath(settings_.Urls.Cdn);
     availableOffers_ = answer->AvailableOffers;
     availableSlots_ = answer->AvailableSlots;
+    Game().MissionsManager->Planets = answer->Planets;
+    Game().MissionsManager->SetMissions(answer->Missions);
     TakeGifts(answer->Gifts);
     TakeUser(answer->User);
     Events().Broadcast(AppEvents::UserIdReceived);

@@ -7,8 +7,12 @@
 #include "core/actions/CoreActions.h"
 #include "core/events/AppEvents.h"
 #include "core/scenes/SceneController.h"
+#include "features/missions/MissionsManager.h"
 #include "server/account/UserController.h"
+#include "server/account/UserMissionData.h"
+#include "server/requests/RequestBuilder.h"
 #include "server/sync/ServerSyncService.h"
+#include "slots/engine/SlotConstants.h"
 #include "slots/engine/SlotMainData.h"
 #include "slots/engine/control/BaseSlotController.h"
 #include "slots/engine/control/SlotMain.h"
@@ -85,6 +89,9 @@ void SlotBuilder::OnDispose() {
 
 void SlotBuilder::AddPreloadActions() {
     AddLoad(&SlotBuilder::LoadBalance);
+    // Back from a bonus game the mission is still running, and its record is newer than the server's.
+    const Missions::MissionsManager& missions = *Game().MissionsManager;
+    if (missions.IsMission() && !missions.Model()) AddLoad(&SlotBuilder::LoadUserMissionData);
 }
 
 void SlotBuilder::AddLoad(void (SlotBuilder::*load)()) {
@@ -102,7 +109,24 @@ void SlotBuilder::FinishLoad() {
 void SlotBuilder::LoadBalance() {
     dataLoader_ = std::make_unique<BaseSlotDataLoader>(promoId_);
     dataLoader_->OnSuccess.Add(Bind(this, &SlotBuilder::ProcessBalance));
-    dataLoader_->Load(false);
+    dataLoader_->Load(Game().MissionsManager->IsMission());
+}
+
+void SlotBuilder::LoadUserMissionData() {
+    Core::RequestBuilder(StartMissionPayload{Game().User->CurrentMission()})
+        .SetSync(true)
+        .CreateRequest(Core::ServerEndPoints::UserMissionData)
+        .SendRequest<Core::UserMissionData>(Bind(this, &SlotBuilder::OnUserMissionData));
+}
+
+void SlotBuilder::OnUserMissionData(std::shared_ptr<Core::UserMissionData> record) {
+    Missions::MissionsManager& missions = *Game().MissionsManager;
+    if (missions.UserData()) {
+        Core::AppLogger::LogErrorCh(SlotsLoggerChannels::SlotsMissions, "UserMissionData is not cleared");
+        if (record) Core::ServerSyncService::DetachSync(record);
+    }
+    missions.SetUserData(std::move(record));
+    FinishLoad();
 }
 
 void SlotBuilder::ProcessBalance() {
@@ -134,6 +158,7 @@ void SlotBuilder::ProcessBalance() {
 int SlotBuilder::GetCurrentBetId() const {
     BaseSlotUserData& user = *dataLoader_->SlotUserData;
     const int betId = std::clamp(user.DefaultBetId(), 0, static_cast<int>(user.Bets().size()) - 1);
+    if (Game().MissionsManager->IsMission()) return betId;
     Game().User->SetBet(user.Bets().at(betId));
     user.BetId = betId;
     return betId;
@@ -164,6 +189,7 @@ void SlotBuilder::InitSlot() {
     slot.SlotComponents = {&top->SlotComponents(), top->GetSceneObject()};
     slot.Spin = std::make_unique<SpinController>(promoId_);
 
+    if (Game().MissionsManager->IsMission()) Game().MissionsManager->PrepareAndInjectMission();
     slot.SlotComponents->Init(top, slot.StateMachine.get(), slot.ReelGroup);
     top->Init();
     if (Core::GameConfig::EnableCheats()) top->GetSceneObject().Add<SlotCheatPanel>();

@@ -6,10 +6,12 @@
 
 #include "core/base/DisposableObject.h"
 #include "engine/base/Ref.h"
+#include "engine/reflect/Describe.h"
 
 namespace Core {
 struct CoreActionResult;
-}
+class UserMissionData;
+}  // namespace Core
 
 namespace SlotsEngine {
 
@@ -19,6 +21,12 @@ class BaseSlotDataLoader;
 /// once that is up. There is one builder at a time. What a disposed one had queued or asked for is dropped.
 class SlotBuilder : public Core::DisposableObject, public Engine::Tracked {
 public:
+    struct StartMissionPayload {
+        int MissionId = 0;
+
+        BOOST_DESCRIBE_CLASS(StartMissionPayload, (), (MissionId), (), ())
+    };
+
     /// Queues the data loads among the preload actions; the caller queues the scene behind them. Empty, with nothing
     /// done, while the game core is not active.
     template <std::derived_from<SlotBuilder> T = SlotBuilder>
@@ -37,6 +45,7 @@ protected:
     void OnDispose() override;
 
     virtual void LoadBalance();
+    virtual void LoadUserMissionData();
     virtual void ProcessBalance();
     virtual void InitSlot();
 
@@ -47,6 +56,7 @@ private:
     /// The queue waits at `load` until `FinishLoad`.
     void AddLoad(void (SlotBuilder::*load)());
     void FinishLoad();
+    void OnUserMissionData(std::shared_ptr<Core::UserMissionData> record);
     int GetCurrentBetId() const;
     void OnSceneLoaded(const std::string& sceneName);
 

@@ -1,11 +1,14 @@
 #include "slots/view/hud/SlotUIController.h"
 
+#include "core/GameCore.h"
 #include "core/events/AppEvents.h"
 #include "core/popups/PopupManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/text/Text.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Input.h"
+#include "features/missions/MissionsManager.h"
+#include "features/missions/view/MissionView.h"
 #include "slots/engine/SlotMainData.h"
 #include "slots/engine/control/SlotComponents.h"
 #include "slots/engine/control/SlotMain.h"
@@ -45,6 +48,7 @@ void SlotUIController::Init() {
     ShowTotalBet();
     // Back from a bonus game, the win of the spin that started it is about to be paid.
     if (const int64_t owed = SlotMainData::Instance()->UnpaidWin()) SetWin(owed);
+    if (const auto mission = Core::Game().MissionsManager->Model(); mission && MissionView) MissionView->Init(mission);
 }
 
 void SlotUIController::WireButtons() {

@@ -17,6 +17,10 @@ namespace SlotsEngine {
 class BasePaytablePopup;
 class FreespinAnimator;
 
+namespace Missions {
+class MissionView;
+}
+
 /// A slot's console: it turns the buttons and the Space key into spin requests and bet changes, and shows bet and win.
 /// Only `SpinButton` is required.
 class SlotUIController final : public Engine::Component {
@@ -68,6 +72,8 @@ public:
     Ref<Engine::Button> PaytableButton;
     Ref<BasePaytablePopup> PaytableTemplate;
 
+    Ref<Missions::MissionView> MissionView;
+
     // Free spins
 
     /// It must cover the spin button, which is active again during a series so that Space still works.
@@ -99,9 +105,9 @@ private:
 
     BOOST_DESCRIBE_CLASS(SlotUIController, (Engine::Component),
                          (Events, SpinButton, StopAutoSpinButton, SpinButtonHoldTime, BetUpButton, BetDownButton,
-                          BetField, WinField, WinAnimationPlayTime, PaytableButton, PaytableTemplate, FSButton,
-                          FSBtnCount, FSBtnCountDark, FSGlow, FSAnimator, FSCount, FSWinField, FSMult, ReelLocks,
-                          ShowPaytable),
+                          BetField, WinField, WinAnimationPlayTime, PaytableButton, PaytableTemplate, MissionView,
+                          FSButton, FSBtnCount, FSBtnCountDark, FSGlow, FSAnimator, FSCount, FSWinField, FSMult,
+                          ReelLocks, ShowPaytable),
                          (), ())
 };
 

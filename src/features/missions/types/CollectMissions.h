@@ -1,0 +1,34 @@
+#pragma once
+
+#include "features/missions/types/CountingMission.h"
+
+namespace SlotsEngine {
+struct SpinStepModel;
+}
+
+namespace SlotsEngine::Missions {
+
+/// Gathers the icon `Value2` from every step of a spin, once the spin has been shown.
+class CollectMission : public CountingMission {
+public:
+    void Inject() final;
+
+    int IconId() const { return static_cast<int>(Config().Value2); }
+
+private:
+    virtual int CountIn(const SpinStepModel& step, bool isLastStep) const = 0;
+
+    void Collector();
+};
+
+/// Anywhere on the reels. An icon that stays for the next step counts only in the last step that shows it.
+class CollectNSymbolsOfMMission final : public CollectMission {
+    int CountIn(const SpinStepModel& step, bool isLastStep) const override;
+};
+
+/// The cells of that icon's winning lines; one that several lines share counts once.
+class CollectNSymbolsOfMInWinLinesMission final : public CollectMission {
+    int CountIn(const SpinStepModel& step, bool isLastStep) const override;
+};
+
+}  // namespace SlotsEngine::Missions
