@@ -75,6 +75,7 @@ void BaseLinesAnimator::AfterAllLinesAnimated() {
 
 void BaseLinesAnimator::OnOneLinesAnimate() {
     Core::Timers().RemoveDelayedCallsTo(Bind(this, &BaseLinesAnimator::AfterAllLinesAnimated));
+    SetAllLines(false, false);  // they are still up if the player cut that phase short
     cycle_ = Cycle::None;
     if (SkipOneLinesAnimation) return Fire(SKIP_LINES_ANIMATION);
     if (lines_.empty()) return Fire(LINES_ANIMATED);
