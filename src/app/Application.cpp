@@ -6,6 +6,7 @@
 #include "engine/content/Resources.h"
 #include "engine/content/Scenes.h"
 #include "engine/reflect/ClassTable.h"
+#include "platform/Services.h"
 
 namespace App {
 
@@ -27,6 +28,8 @@ Application::Application(Engine::RuntimeConfig config) : runtime_(std::move(conf
         .SupportDesk = settings.SupportDesk,
         .StoreMarket = settings.Store,
     });
+
+    Platform::InstallServices(settings.SupportAddress);
 
     AddComponentClasses(Engine::Service<Engine::ClassTable>());
     Engine::Service<Engine::Scenes>().Load(Core::GameScenes::MainPreloader);

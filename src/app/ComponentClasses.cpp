@@ -5,11 +5,13 @@
 #include "features/offers/OfferClasses.h"
 #include "lobby/LobbyClasses.h"
 #include "lobby/ViewClasses.h"
+#include "platform/Services.h"
 #include "slots/SlotControlClasses.h"
 #include "slots/view/reels/ReelClasses.h"
 #include "slots/view/wins/WinShowClasses.h"
 
 void AddComponentClasses(Engine::ClassTable& table) {
+    Platform::AddPlatformClasses(table);
     Core::AddCoreClasses(table);
     SlotsEngine::AddSlotControlClasses(table);
     SlotsEngine::AddReelClasses(table);

@@ -10,19 +10,35 @@
 #include "features/missions/MissionsManager.h"
 #include "lobby/popups/DisconnectPopup.h"
 #include "lobby/popups/ErrorPopup.h"
+#include "platform/INotifications.h"
+#include "platform/Services.h"
 #include "server/account/ServerManager.h"
+#include "server/integrations/HelpshiftManager.h"
+#include "server/payments/PaymentService.h"
 #include "server/sync/ServerSyncService.h"
 
 namespace Core {
 
 void GameCore::Init() {
     BaseGameCore::Init();
+    PaymentService = std::make_shared<Core::PaymentService>();
     MissionsManager = std::make_shared<SlotsEngine::Missions::MissionsManager>();
     Server = std::make_shared<ServerManager>();
     Server->LoadAllData();
     Features = HolderSceneObject->Add<::Features::FeaturesJar>("Features")->FeaturesCollection;
     BonusItems = HolderSceneObject->Add<::Features::FeaturesJar>("BonusItems")->FeaturesCollection;
+    SetupNotifications();
+    HelpshiftService = std::make_shared<HelpshiftManager>();
     StartRoutine(StartLoading());
+}
+
+void GameCore::SetupNotifications() {
+    using Platform::INotifications;
+    NotificationsManager = Platform::AddNotifications(*HolderSceneObject);
+    NotificationsManager->Initialize(INotifications::Queue | INotifications::RescheduleAfterClearing,
+                                     {{.Id = "Bonus", .Name = "Bonus", .Description = "Bonus"},
+                                      {.Id = "Stocks", .Name = "Stocks!", .Description = "Stocks description"},
+                                      {.Id = "News", .Name = "News!", .Description = "news description"}});
 }
 
 void GameCore::OnAppPaused() {

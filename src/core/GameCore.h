@@ -6,11 +6,18 @@ namespace Features {
 class FeaturesCollection;
 }
 
+namespace Platform {
+class INotifications;
+}
+
 namespace SlotsEngine::Missions {
 class MissionsManager;
 }
 
 namespace Core {
+
+class HelpshiftManager;
+class PaymentService;
 
 class GameCore;
 extern template class BaseGameCore<GameCore>;
@@ -23,8 +30,13 @@ public:
     std::shared_ptr<::Features::FeaturesCollection> Features;
     std::shared_ptr<::Features::FeaturesCollection> BonusItems;
 
+    std::shared_ptr<Core::PaymentService> PaymentService;
+    Ref<Platform::INotifications> NotificationsManager;
+    std::shared_ptr<HelpshiftManager> HelpshiftService;
+
 private:
     void Init() override;
+    void SetupNotifications();
 
     void OnShowDisconnect() override;
     void OnShowError(bool withHelpBtn) override;

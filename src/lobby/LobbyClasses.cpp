@@ -3,9 +3,17 @@
 #include "engine/reflect/ClassTable.h"
 #include "engine/text/Text.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Slider.h"
 #include "lobby/TopPanelController.h"
+#include "lobby/popups/ChooseUserAccountPopup.h"
 #include "lobby/popups/DisconnectPopup.h"
 #include "lobby/popups/ErrorPopup.h"
+#include "lobby/popups/GdprPopup.h"
+#include "lobby/popups/GiftPopup.h"
+#include "lobby/popups/SettingsController.h"
+#include "lobby/shop/BuyItem.h"
+#include "lobby/shop/BuyMenuController.h"
+#include "lobby/shop/PaymentPopUpController.h"
 
 namespace View {
 
@@ -13,8 +21,17 @@ void AddLobbyClasses(Engine::ClassTable& table) {
     table.Add<TopPanelController>();
 
     // Popups
+    table.Add<ChooseUserAccountPopup>();
     table.Add<DisconnectPopup>();
     table.Add<ErrorPopup>();
+    table.Add<GdprPopup>();
+    table.Add<GiftPopup>();
+    table.Add<SettingsController>();
+
+    // Shop
+    table.Add<BuyItem>();
+    table.Add<BuyMenuController>();
+    table.Add<PaymentPopUpController>();
 }
 
 }  // namespace View

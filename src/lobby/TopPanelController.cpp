@@ -10,6 +10,8 @@
 #include "engine/reflect/Instantiate.h"
 #include "engine/text/Text.h"
 #include "engine/widgets/Button.h"
+#include "lobby/popups/SettingsController.h"
+#include "lobby/shop/BuyMenuController.h"
 #include "server/account/UserController.h"
 #include "util/text/StringUtils.h"
 
@@ -26,7 +28,7 @@ void TopPanelController::UpdateGems() {
 }
 
 void TopPanelController::OpenSettings() {
-    PopupManager::AddPopup<AbstractPopup>("SettingsPopup");
+    PopupManager::AddPopup<SettingsController>("SettingsPopup");
 }
 
 void TopPanelController::OpenFreemode() {
@@ -37,8 +39,8 @@ void TopPanelController::ReturnToMap() {
     LoadScene::Lobby();
 }
 
-void TopPanelController::OpenBuyMenu(VirtualPriceType /*priceType*/) {
-    if (BuyMenuTemplate) Engine::Instantiate(BuyMenuTemplate);
+void TopPanelController::OpenBuyMenu(VirtualPriceType priceType) {
+    if (BuyMenuTemplate) Engine::Instantiate(BuyMenuTemplate)->OpenPage(priceType);
 }
 
 void TopPanelController::ClickSound() {

@@ -10,6 +10,8 @@ class Text;
 
 namespace View {
 
+class BuyMenuController;
+
 /// The bar over the lobby, free mode, the bonus room and the slots. It follows the balances, opens the shop (also
 /// when coins or gems run short) and the settings, and leads to free mode or back to the map. The scene's name decides
 /// which of its parts show.
@@ -35,7 +37,7 @@ public:
     // Optional, but they work only as a pair.
     Ref<Engine::Button> BuyCoinsBtn;
     Ref<Engine::Button> BuyGemsBtn;
-    Ref<SceneObject> BuyMenuTemplate;
+    Ref<BuyMenuController> BuyMenuTemplate;
 
     // One of these shows.
     Ref<SceneObject> FreemodePanel;

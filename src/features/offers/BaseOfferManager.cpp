@@ -8,7 +8,7 @@
 #include "features/offers/BaseBonusOfferButton.h"
 #include "features/offers/BaseBonusOfferPopup.h"
 #include "server/account/UserController.h"
-#include "server/payments/PriceModel.h"
+#include "server/payments/PriceHelper.h"
 #include "server/sync/ServerModelContainer.h"
 
 namespace Features {
@@ -69,7 +69,9 @@ void BaseOfferManager::BeginSelling() {
     using Prices = Core::ServerModelContainer<Core::PriceModel>;
     isSelling_ = true;
     Events().AddListener(AppEvents::PaymentSuccess, Bind(this, &BaseOfferManager::CollectedBonus));
-    AddDataLoader<Prices>(Core::ServerEndPoints::Prices, {});
+    AddDataLoader<Prices>(Core::ServerEndPoints::Prices, [](const std::shared_ptr<Prices>& prices) {
+        if (prices) Core::PriceHelper::RegisterPrices(prices->Items);
+    });
 }
 
 void BaseOfferManager::CheckTime(int now) {

@@ -3,12 +3,13 @@
 #include "core/GameCore.h"
 #include "core/scenes/LoadScene.h"
 #include "engine/widgets/Button.h"
+#include "server/integrations/HelpshiftManager.h"
 
 namespace View {
 
 void DisconnectPopup::OnCreate() {
     AbstractPopup::OnCreate();
-    if (OkButton) OkButton->OnClick.Add([] { Core::Game().OnError(Core::AppFail::HelpDesk); });
+    if (OkButton) OkButton->OnClick.Add(Core::HelpshiftManager::StartService);
     if (ReloadButton) ReloadButton->OnClick.Add(Bind(this, &DisconnectPopup::OnCloseButton));
 }
 

@@ -1,7 +1,7 @@
 #include "lobby/popups/ErrorPopup.h"
 
-#include "core/GameCore.h"
 #include "engine/widgets/Button.h"
+#include "server/integrations/HelpshiftManager.h"
 
 namespace View {
 
@@ -15,7 +15,7 @@ void ErrorPopup::OnCreate() {
     if (OkButton) OkButton->OnClick.Add(Bind(this, &ErrorPopup::OnCloseButton));
     if (HelpButton) {
         HelpButton->OnDown.Add(ClickSound);
-        HelpButton->OnClick.Add([] { Core::Game().OnError(Core::AppFail::HelpDesk); });
+        HelpButton->OnClick.Add(Core::HelpshiftManager::StartService);
     }
 }
 

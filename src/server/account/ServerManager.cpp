@@ -12,6 +12,7 @@
 #include "features/offers/BaseOfferManager.h"
 #include "server/account/UserLoginModel.h"
 #include "server/payments/FreePurchasesModel.h"
+#include "server/payments/PriceHelper.h"
 #include "server/requests/RequestBuilder.h"
 #include "server/sync/ServerSyncService.h"
 #include "util/prefs/IPlayerPrefs.h"
@@ -56,6 +57,7 @@ void ServerManager::LoginUser(const std::shared_ptr<UserLoginModel>& answer) {
     Game().MissionsManager->SetMissions(answer->Missions);
     TakeGifts(answer->Gifts);
     TakeUser(answer->User);
+    if (answer->Prices) PriceHelper::RegisterPrices(*answer->Prices);
     Events().Broadcast(AppEvents::UserIdReceived);
     LoadFeatures();
 }

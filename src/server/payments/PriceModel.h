@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/reflect/Describe.h"
 #include "server/payments/FreePurchaseProgress.h"
@@ -64,5 +66,7 @@ private:
     ENGINE_JSON_KEYS(PriceModel, {"Coins", "Coin"}, {"OldCoins", "OldCoin"}, {"Gems", "Gem"}, {"OldGems", "OldGem"})
     ENGINE_AFTER_READ(PriceModel, AfterRead)
 };
+
+using PriceList = std::vector<std::shared_ptr<PriceModel>>;
 
 }  // namespace Core

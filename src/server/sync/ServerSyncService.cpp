@@ -69,13 +69,19 @@ void ServerSyncService::Sync(const Model& model, Callback<void(bool)> callback) 
     followUp.Waiting.push_back(std::move(callback));
 }
 
+void ServerSyncService::WhenStored(const Model& model, Callback<void()> callback) {
+    storeWatches_.push_back({model, std::move(callback)});
+}
+
 void ServerSyncService::SendUpdate(const Model& model, Callbacks callbacks) {
+    for (StoreWatch& watch : storeWatches_) watch.HasLeft |= watch.Model == model;
     model->SyncState.SyncStarted = true;
     const std::vector<std::string> changes = model->GetSyncData(true);
     const std::string data = model->IsSentWhole() ? WrapWhole(changes) : StringUtils::JoinJSON(changes);
 
     const auto onAnswer = [=, this](const std::string& answer) {
         const Model copy = answer.empty() ? nullptr : model->binding_.ReadCopy(answer);
+        if (answer.empty() || copy) NotifyStored(model);
         // A subscriber's fault must not keep the model in flight for good.
         Engine::Guarded("update", [&] {
             if (answer.empty()) return model->SyncFinished(changes);
@@ -97,6 +103,16 @@ void ServerSyncService::EndUpdate(const Model& model, const Callbacks& callbacks
     // The follow-up leaves first: one of the callbacks may be the end of the model's `Dispose`.
     SendFollowUp(model);
     for (const auto& callback : callbacks) Engine::Guarded("update callback", [&] { callback(succeeded); });
+}
+
+void ServerSyncService::NotifyStored(const Model& model) {
+    for (StoreWatch& watch : std::exchange(storeWatches_, {})) {
+        if (watch.Model == model && watch.HasLeft) {
+            Engine::Guarded("update stored", watch.OnStored);
+        } else {
+            storeWatches_.push_back(std::move(watch));
+        }
+    }
 }
 
 void ServerSyncService::SendFollowUp(const Model& model) {

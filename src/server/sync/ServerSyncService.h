@@ -25,6 +25,10 @@ public:
     /// the server took it; for a model that is not watched it gets false at once.
     void Sync(const Model& model, Callback<void(bool)> callback = {});
 
+    /// Runs `callback` once the server has taken an update of `model` that left after this call, however many fail
+    /// first.
+    void WhenStored(const Model& model, Callback<void()> callback);
+
     /// The service keeps a watched model alive.
     void Attach(const Model& model);
     void Detach(const Model& model);
@@ -41,6 +45,12 @@ private:
         Callbacks Waiting;
     };
 
+    struct StoreWatch {
+        ServerSyncService::Model Model;
+        Callback<void()> OnStored;
+        bool HasLeft = false;  // an update has been sent since it began
+    };
+
     void OnCreate() override;
     void OnLateUpdate() override;
 
@@ -48,11 +58,13 @@ private:
     bool IsWatched(const Model& model) const;
     void SendUpdate(const Model& model, Callbacks callbacks);
     void EndUpdate(const Model& model, const Callbacks& callbacks, bool succeeded);
+    void NotifyStored(const Model& model);
     void SendFollowUp(const Model& model);
     void CountEndedRequest();
 
     Engine::OrderedMap<std::type_index, std::vector<Model>> watchedCollection_;
     std::unordered_map<Model, FollowUp> followUps_;
+    std::vector<StoreWatch> storeWatches_;
     int syncLength_ = 0;     // requests of the current pass that are still awaited
     double nextUpdate_ = 0;  // game time
 };
