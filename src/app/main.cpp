@@ -4,6 +4,7 @@
 #include "app/Application.h"
 #include "engine/base/Log.h"
 #include "engine/device/DataDirectory.h"
+#include "engine/window/MessageBox.h"
 #include "engine/window/WindowLoop.h"
 
 int main() {
@@ -14,6 +15,7 @@ int main() {
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         Engine::Log::Error("{}", error.what());
+        Engine::ShowErrorWithoutTerminal(kTitle, error.what());
         return EXIT_FAILURE;
     }
 }

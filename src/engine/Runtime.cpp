@@ -117,6 +117,7 @@ void Runtime::SetFocused(bool focused) {
 }
 
 void Runtime::Close() {
+    paused_ = false;  // A minimised game hears of it too: what it sent at that pause may have failed.
     SetPaused(true);
 
     waitsForWork_ = false;  // Waiting knows no deadline.

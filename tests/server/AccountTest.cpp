@@ -125,6 +125,17 @@ TEST_F(Account, ClosingDuringAFlightStillSavesTheLastChange) {
     EXPECT_EQ(StoredCoins(), 2);
 }
 
+TEST_F(Account, ClosingWhileMinimisedMakesUpForAnUpdateThatFailed) {
+    Server.On(kUserUpdate, 1).Answer(500);
+    User().SetCoins(7);
+    Runtime().SetPaused(true);
+    Step();
+    ASSERT_NE(StoredCoins(), 7);
+
+    Runtime().Close();
+    EXPECT_EQ(StoredCoins(), 7);
+}
+
 TEST_F(Account, DisposingDuringAFlightStillSavesTheLastChange) {
     StartSlowUpdate(1);
     User().SetCoins(2);
@@ -227,7 +238,13 @@ INSTANTIATE_TEST_SUITE_P(, StartUpDuring,
                          testing::Values(Outage{"Downtime", [](TestServer& server) { server.Stop(); }},
                                          Outage{"AHang", [](TestServer& server) { server.On("api/*").Hang(); }, true},
                                          Outage{"Errors", [](TestServer& server) { server.On("api/*").Answer(500); }},
-                                         Outage{"Garbage", [](TestServer& server) { server.On("api/*").Garble(); }}),
+                                         Outage{"Garbage", [](TestServer& server) { server.On("api/*").Garble(); }},
+                                         Outage{"EndlessNesting",
+                                                [](TestServer& server) {
+                                                    constexpr size_t kDepth = 200'000;
+                                                    server.On("api/*").Answer(
+                                                        200, std::string(kDepth, '[') + std::string(kDepth, ']'));
+                                                }}),
                          [](const auto& outage) { return outage.param.Name; });
 
 }  // namespace

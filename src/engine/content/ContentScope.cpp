@@ -1,7 +1,6 @@
 #include "engine/content/ContentScope.h"
 
-#include <charconv>
-
+#include "engine/base/FromChars.h"
 #include "engine/content/Package.h"
 #include "engine/reflect/ClassTable.h"
 
@@ -106,11 +105,9 @@ SceneObject& ContentScope::Walk(const JsonReader& in, SceneObject& start, std::s
 
 ComponentKey ComponentKey::Parse(const JsonReader& in, std::string_view text) {
     const auto [className, number] = SplitAt(text, '#');
-    ComponentKey key{className};
-    if (number.empty()) return key;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), key.Nth);
-    if (error != std::errc{} || end != number.data() + number.size()) in.Fail(fmt::format("'{}' is no number", number));
-    return key;
+    const std::optional<int> nth = number.empty() ? 1 : FromChars<int>(number);
+    if (!nth) in.Fail(fmt::format("'{}' is no number", number));
+    return {className, *nth};
 }
 
 SceneObject* Detail::ReadObject(const JsonReader& in) {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/TreeBuilder.h"
+#include "engine/reflect/ParseJson.h"
 
 namespace Engine {
 
@@ -100,8 +101,8 @@ Ref<SceneObject> Package::BuildScene(std::string_view name) {
 
 Json ParseDocument(std::string_view text, std::string_view place) {
     try {
-        return Json::parse(text);
-    } catch (const Json::exception& error) {
+        return ParseJson(text);
+    } catch (const std::exception& error) {
         throw DataError(fmt::format("{}: {}", place, error.what()));
     }
 }

@@ -1,10 +1,10 @@
 #include "engine/motion/Clip.h"
 
 #include <algorithm>
-#include <charconv>
 #include <iterator>
 #include <sstream>
 
+#include "engine/base/FromChars.h"
 #include "engine/draw/Sprite.h"
 #include "engine/reflect/JsonMapping.h"
 
@@ -28,12 +28,9 @@ constexpr Property kProperties[] = {
 };
 
 float ReadNumber(const JsonReader& in, std::string_view text) {
-    float number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number)) {
-        in.Fail(fmt::format("'{}' is not a number", text));
-    }
-    return number;
+    const std::optional<float> number = FromChars<float>(text);
+    if (!number || !std::isfinite(*number)) in.Fail(fmt::format("'{}' is not a number", text));
+    return *number;
 }
 
 std::vector<std::string> ReadWords(const JsonReader& in) {

@@ -1,12 +1,13 @@
 #include "engine/reflect/JsonReader.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include "engine/base/FromChars.h"
 
 namespace Engine {
 namespace {
@@ -14,14 +15,6 @@ namespace {
 constexpr size_t kShownValueLength = 60;
 constexpr double kInt64Bound = 0x1p63;
 constexpr float kChannelMax = 255;
-
-template <class T, class... Base>
-std::optional<T> Parse(std::string_view text, Base... base) {
-    T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base...);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
 
 std::string_view TextOf(const Json& value) {
     return value.get_ref<const std::string&>();
@@ -61,7 +54,7 @@ bool JsonReader::Bool() const {
 int64_t JsonReader::Integer(int64_t min, int64_t max) const {
     std::optional<int64_t> whole;
     if (value_->is_string()) {
-        whole = Parse<int64_t>(TextOf(*value_));
+        whole = FromChars<int64_t>(TextOf(*value_));
     } else if (value_->is_number_integer()) {
         const bool fits = !value_->is_number_unsigned() || value_->get<uint64_t>() <= INT64_MAX;
         if (fits) whole = value_->get<int64_t>();
@@ -79,7 +72,7 @@ int64_t JsonReader::Integer(int64_t min, int64_t max) const {
 uint64_t JsonReader::Unsigned(uint64_t max) const {
     std::optional<uint64_t> whole;
     if (value_->is_number_unsigned()) whole = value_->get<uint64_t>();
-    if (value_->is_string()) whole = Parse<uint64_t>(TextOf(*value_));
+    if (value_->is_string()) whole = FromChars<uint64_t>(TextOf(*value_));
     if (!whole) whole = Integer(0, INT64_MAX);
     if (*whole > max) Fail(fmt::format("{} is outside 0 to {}", *whole, max));
     return *whole;
@@ -88,7 +81,7 @@ uint64_t JsonReader::Unsigned(uint64_t max) const {
 double JsonReader::Number() const {
     if (value_->is_number()) return value_->get<double>();
     if (value_->is_boolean() && !rules_->Strict) return value_->get<bool>() ? 1 : 0;
-    const auto parsed = value_->is_string() ? Parse<double>(TextOf(*value_)) : std::nullopt;
+    const auto parsed = value_->is_string() ? FromChars<double>(TextOf(*value_)) : std::nullopt;
     Expect(parsed && std::isfinite(*parsed), "a number");
     return *parsed;
 }
@@ -204,7 +197,7 @@ void JsonConverter<Color>::Read(const JsonReader& in, Color& color) {
     std::string text = in.Value().is_string() ? in.Text() : "";
     if (text.size() == std::string_view("#rrggbb").size()) text += "ff";
     const bool wellFormed = text.size() == std::string_view("#rrggbbaa").size() && text[0] == '#';
-    const auto bits = wellFormed ? Parse<uint32_t>(text.substr(1), 16) : std::nullopt;
+    const auto bits = wellFormed ? FromChars<uint32_t>(text.substr(1), 16) : std::nullopt;
     if (!bits) in.Fail(R"(expected a colour in quotes, "#rrggbb" or "#rrggbbaa")");
     const auto channel = [&](int shift) { return static_cast<float>(*bits >> shift & 0xff) / kChannelMax; };
     color = {channel(24), channel(16), channel(8), channel(0)};
@@ -229,7 +222,7 @@ void JsonConverter<float>::Read(const JsonReader& in, float& number) {
 }
 
 Json JsonConverter<float>::Write(float number) {
-    return Parse<double>(fmt::to_string(number)).value_or(number);
+    return FromChars<double>(fmt::to_string(number)).value_or(number);
 }
 
 }  // namespace Engine

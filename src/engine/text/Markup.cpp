@@ -1,7 +1,6 @@
 #include "engine/text/Markup.h"
 
-#include <charconv>
-
+#include "engine/base/FromChars.h"
 #include "engine/text/Utf8.h"
 
 namespace Engine {
@@ -16,11 +15,7 @@ std::optional<std::string_view> Argument(std::string_view tag, std::string_view 
 }
 
 std::optional<uint32_t> Number(std::optional<std::string_view> digits, int base) {
-    if (!digits) return std::nullopt;
-    uint32_t number = 0;
-    const auto [end, error] = std::from_chars(digits->data(), digits->data() + digits->size(), number, base);
-    if (error != std::errc() || end != digits->data() + digits->size()) return std::nullopt;
-    return number;
+    return digits ? FromChars<uint32_t>(*digits, base) : std::nullopt;
 }
 
 std::optional<Color> ColorOf(std::string_view tag) {

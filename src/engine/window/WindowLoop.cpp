@@ -59,6 +59,16 @@ WindowLoop::WindowLoop(Runtime& runtime, const std::string& title)
 }
 
 void WindowLoop::Run() {
+    try {
+        PlayUntilStopped();
+    } catch (...) {
+        runtime_.Close();  // a fault of the engine's must not cost the player's progress as well
+        throw;
+    }
+    runtime_.Close();
+}
+
+void WindowLoop::PlayUntilStopped() {
     pacer_.Restart(Clock::RealTime());
     while (!isClosing_ && !stopSignalled) {
         std::this_thread::sleep_for(std::chrono::duration<double>(pacer_.SecondsToWait(Clock::RealTime())));
@@ -66,7 +76,6 @@ void WindowLoop::Run() {
         window_.Synchronize(Clock::RealTime() - lastInputTime_);
         Advance();
     }
-    runtime_.Close();
 }
 
 void WindowLoop::Handle(const SDL_Event& event) {
@@ -76,6 +85,8 @@ void WindowLoop::Handle(const SDL_Event& event) {
         HandleWindowEvent(event.window.event);
     } else if (auto input = InputOf(event, window_)) {
         lastInputTime_ = Clock::RealTime();
+        if (std::holds_alternative<PointerPressed>(*input)) isPressed_ = true;
+        if (std::holds_alternative<PointerReleased>(*input)) isPressed_ = false;
         Service<Input>().Push(std::move(*input));
     }
 }
@@ -89,6 +100,10 @@ void WindowLoop::HandleWindowEvent(int kind) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             runtime_.SetPaused(false);  // not every desktop reports a restore
             return runtime_.SetFocused(true);
+        case SDL_WINDOWEVENT_LEAVE:
+            // A drag goes on outside the window; a slider would jump to its start.
+            if (!isPressed_) Service<Input>().Push(PointerMoved{Input::kNowhere});
+            return;
         default: return;
     }
 }

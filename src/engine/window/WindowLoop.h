@@ -21,6 +21,7 @@ public:
     void Run();
 
 private:
+    void PlayUntilStopped();
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(int kind);
     void Advance();
@@ -29,6 +30,7 @@ private:
     Window& window_;
     FramePacer pacer_;
     double lastInputTime_ = 0;
+    bool isPressed_ = false;
     bool isClosing_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include <boost/core/demangle.hpp>
 
 #include "engine/base/Service.h"
+#include "engine/reflect/ParseJson.h"
 #include "util/log/AppLogger.h"
 #include "util/text/Parse.h"
 #include "util/text/Unicode.h"
@@ -14,25 +15,29 @@ namespace {
 
 using Engine::Json;
 
-constexpr const char* kEnvelopeIds[] = {"Id", "PromoId"};
-constexpr const char* kEnvelopeValue = "JsonValue";
 constexpr int kExcerptCharacters = 200;
 
 struct Listeners {
     Event<> CriticalFailure;
 };
 
-Json Wrap(Json model) {
-    Json envelope = Json::object();
-    for (const char* id : kEnvelopeIds) envelope[id] = model.value(id, Json());
-    envelope[kEnvelopeValue] = std::move(model);
-    return envelope;
+/// The envelope of a `BaseUserData`.
+struct ServerJsonValueModel {
+    Json Id;
+    Json PromoId;
+    Json JsonValue;
+};
+BOOST_DESCRIBE_STRUCT(ServerJsonValueModel, (), (Id, PromoId, JsonValue))
+
+Json Wrap(const Json& model) {
+    return Engine::ToJson(ServerJsonValueModel{model.value("Id", Json()), model.value("PromoId", Json()), model});
 }
 
-Json Unwrap(Json envelope) {
-    if (envelope.is_null()) return envelope;
-    Json model = std::move(envelope[kEnvelopeValue]);
-    for (const char* id : kEnvelopeIds) model[id] = envelope.value(id, Json());
+Json Unwrap(const Json& json) {
+    if (json.is_null()) return json;
+    auto [id, promoId, model] = Engine::FromJson<ServerJsonValueModel>(json);
+    model["Id"] = id;
+    model["PromoId"] = promoId;
     return model;
 }
 
@@ -79,7 +84,8 @@ void Detail::ReadText(const std::type_info& type, Options options, std::string_v
                       const std::function<void(const Json&)>& read) {
     if (Trim(text).empty()) return;
     try {
-        read(options.Enveloped ? Unwrap(Json::parse(text)) : Json::parse(text));
+        const Json json = Engine::ParseJson(text);
+        read(options.Enveloped ? Unwrap(json) : json);
     } catch (const std::exception& error) {
         Report(fmt::format("Deserialize type {} : '{}'", NameOf(type), Excerpt(text)), error, options.Failure);
     }

@@ -188,6 +188,21 @@ TEST_F(HttpClient, WithoutWaitingATimeoutFollowsTheVirtualClock) {
     EXPECT_EQ(exchange->State(), HttpState::TimedOut);
 }
 
+TEST_F(HttpClient, TheConnectTimeoutEndsOnlyAnExchangeThatHasNoConnectionYet) {
+    httplib::Server deaf;  // It never accepts, so a secure connection to it is never complete.
+    const std::string url = fmt::format("https://127.0.0.1:{}/", deaf.bind_to_any_port("127.0.0.1"));
+    Runtime().SetWaitsForWork(false);
+    const auto unconnected = Send("", {.Url = url, .ConnectTimeout = 5});
+    const auto connected = Send("/stalled", {.ConnectTimeout = 5});
+    ASSERT_TRUE(PumpUntil([&] { return connected->BytesReceived() > 0; }));
+
+    RunFor(4.9);
+    EXPECT_TRUE(unconnected->IsRunning());
+    RunFor(0.2);
+    EXPECT_EQ(unconnected->State(), HttpState::ConnectionTimedOut);
+    EXPECT_TRUE(connected->IsRunning());
+}
+
 TEST_F(HttpClient, WaitingForASilentServerEndsWithTheTimeout) {
     const auto exchange = Send("/silent", {.Timeout = 0.05});
     Step();
