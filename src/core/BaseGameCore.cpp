@@ -80,6 +80,7 @@ void BaseGameCore<TCore>::OnGameLoaded() {
 template <class TCore>
 void BaseGameCore<TCore>::OnError(AppFail reason, std::string_view /*description*/) {
     isStopLoad_ = true;
+    if (CoreActions) CoreActions->GiveUpWaiting();
     switch (reason) {
         case AppFail::Unknown:
         case AppFail::Disconnect:

@@ -165,6 +165,10 @@ TEST_F(InPlay, AFailedPassLiftsTheOverlayAndForgetsItsScene) {
     const std::function<void()> failures[] = {
         [] { Queues().PreloadActions.AddAction(Answering(CoreActionResult::Make(Status::Fail))); },
         [] { Queues().PreloadActions.Add([] { Events().Broadcast(AppEvents::Error, AppFail::ScriptError); }); },
+        [] {  // a request that fails, and so never answers the action that waits for it
+            Queues().PreloadActions.AddAction(Answering(CoreActionResult::Make(Status::Wait)));
+            Timers().DelayedCall(0.5f, [] { Game().OnError(AppFail::ScriptError); });
+        },
     };
     for (const auto& queueFailure : failures) {
         queueFailure();

@@ -38,6 +38,7 @@ void CoreActions::OnCreate() {
 Routine CoreActions::ProcessActions(CoreActionsList& list) {
     routine_.Stop();
     passList_ = &list;
+    isWaiting_ = false;
     routine_ = Pass(&list);
     return routine_;
 }
@@ -56,6 +57,10 @@ void CoreActions::ShiftPreloadActions() {
     isPreloadOwed_ = false;
 }
 
+void CoreActions::GiveUpWaiting() {
+    if (isWaiting_) AbandonPass();
+}
+
 Routine CoreActions::Pass(CoreActionsList* list) {
     const Routine self = routine_;
     co_await Seconds(kSceneCooldown);
@@ -67,7 +72,9 @@ Routine CoreActions::Pass(CoreActionsList* list) {
 
         if (answer->Result == Status::Routine) co_await answer->Routine;
         for (int tries = 0; answer->Result == Status::Wait && tries < kMaxCallbackTries; ++tries) {
+            isWaiting_ = true;
             co_await Seconds(kWaitCallback);
+            isWaiting_ = false;
         }
         if (answer->Result == Status::Fail || answer->Result == Status::Wait) {
             AbandonPass();

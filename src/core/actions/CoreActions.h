@@ -22,6 +22,8 @@ public:
 
     /// Moves the preload queue to the front of the post queue, so that its work waits for the next scene.
     void ShiftPreloadActions();
+    /// Ends a pass that is waiting for an action's answer. After a failure that answer may never come.
+    void GiveUpWaiting();
 
     bool IsGameLoaded() const { return isGameLoaded_; }
     bool IsPassRunning() const { return routine_.IsRunning(); }
@@ -41,6 +43,7 @@ private:
 
     Routine routine_;
     CoreActionsList* passList_ = nullptr;  // what `routine_` runs over
+    bool isWaiting_ = false;
     bool isGameLoaded_ = false;
     bool isPreloadOwed_ = false;  // a preload pass has been asked for and has not reached its end
 };
