@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "server/account/UserModel.h"
 #include "support/engine/EngineFixture.h"
 #include "util/collections/DictionaryExtentions.h"
 #include "util/collections/NameOf.h"
@@ -21,6 +22,7 @@ struct Wallet {
 };
 BOOST_DESCRIBE_STRUCT(Wallet, (), (Coins, Gems))
 static_assert(NameOf(&Wallet::Gems) == "Gems");
+static_assert(NameOf(&UserModel::Coins_) == "Coins", "the name that a subscription takes");
 
 using Collections = Testing::EngineFixture;
 

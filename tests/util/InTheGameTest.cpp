@@ -5,6 +5,7 @@
 #include "server/requests/ErrorReport.h"
 #include "support/GameFixture.h"
 #include "util/files/FileSystemApi.h"
+#include "util/log/AppLogger.h"
 
 namespace Core {
 namespace {
@@ -40,7 +41,7 @@ TEST_F(UtilitiesInTheGame, OnlyErrorsAreReportedAndAFailedReportDisturbsNothing)
         return LocalServer::Response{.Status = 500};
     });
 
-    InternalLogger::SendError({ErrLevel::Warning, "slow", "CORE", "trace"});
+    InternalLogger::SendError(ErrLevel::Warning, "slow", "CORE", "trace");
     InternalLogger::SendError({ErrLevel::Exception, "broken \xFF", "CORE", "trace"});
     RunFor(1);
 
@@ -48,6 +49,18 @@ TEST_F(UtilitiesInTheGame, OnlyErrorsAreReportedAndAFailedReportDisturbsNothing)
     EXPECT_THAT(body, testing::StartsWith(R"({"ErrLevel":"Exception","Channel":"CORE","Message":"broken )"));
     EXPECT_THAT(body, testing::EndsWith(R"(","Context":null})"));
     EXPECT_FALSE(Game().IsStopLoad());
+}
+
+using StartUpWithContent = Testing::GameFixture;
+
+TEST_F(StartUpWithContent, TakesTheLoggersConfigurationFromIt) {
+    const Testing::TempDirectory content;
+    std::filesystem::create_directories(content.Path() / "app/data");
+    Engine::ReplaceFile(content.Path() / "app/data/LoggerConfigResource.yaml", R"({"Config": {"Muted": ["CRM"]}})");
+    Config.ContentOverlayDir = content.Path();
+    RestartGame();
+
+    EXPECT_THAT(AppLogger::Config().Muted, testing::ElementsAre("CRM"));
 }
 
 }  // namespace

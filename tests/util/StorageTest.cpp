@@ -3,6 +3,7 @@
 #include "support/engine/EngineFixture.h"
 #include "util/files/BaseFileSystemManager.h"
 #include "util/files/CoreFileUtils.h"
+#include "util/files/FileSystemHelper.h"
 #include "util/files/PlayerFiles.h"
 #include "util/json/JSONUtils.h"
 
@@ -24,6 +25,16 @@ class FullDisk final : public BaseFileSystemManager {
 public:
     using BaseFileSystemManager::BaseFileSystemManager;
     void WriteAllBytes(const std::string&, std::string_view) override { throw std::runtime_error("the disk is full"); }
+};
+
+class WatchedDisk final : public BaseFileSystemManager {
+public:
+    using BaseFileSystemManager::BaseFileSystemManager;
+    void WriteAllText(const std::string&, std::string_view, Durability durability) override {
+        Writes.push_back(durability);
+    }
+
+    std::vector<Durability> Writes;
 };
 
 class Storage : public Testing::EngineFixture {
@@ -183,6 +194,24 @@ TEST_F(Storage, ADataFileOverridesTheBuiltInResourceOnlyWhenAsked) {
     EXPECT_EQ(JSONUtils::LoadFromResource("test-versions", true)["a"].AsInt(), 1);
     EXPECT_EQ(JSONUtils::LoadFromResource("test-versions", false)["Slot_Test"]["priority"].AsInt(), 3);
     EXPECT_FALSE(JSONUtils::LoadFromResource("missing", true));
+}
+
+TEST_F(Storage, OnlyAPlayerFileWithoutABackupWaitsForTheDisk) {
+    auto disk = std::make_unique<WatchedDisk>(DataDir.Path());
+    const auto& writes = disk->Writes;
+    Engine::Service<Files>().SetCurrentManager(std::move(disk));
+
+    PlayerFiles::SaveToFile("pay_1", Note{});
+    PlayerFiles::SaveToFileBackup("rd_1", Note{});
+    EXPECT_THAT(writes, testing::ElementsAre(Durability::OnDisk, Durability::Cached));
+}
+
+TEST_F(Storage, TheHelpersReachTheRealFilesPastTheBackEnd) {
+    Engine::Service<Files>().SetCurrentManager(std::make_unique<FullDisk>(DataDir.Path()));
+    DirectoryFileSystemHelper::CreateDirectory(Path("d"));
+    FileSystemHelper::WriteAllBytes(Path("d/a"), "1");
+    FileSystemHelper::Delete(Path("d"));
+    EXPECT_THAT(DirectoryFileSystemHelper::GetFiles(Path("d")), testing::ElementsAre(Path("d/a")));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "util/collections/ListExtensions.h"
+
 namespace Core {
 
 using Status = CoreActionResult::Status;
@@ -18,10 +20,7 @@ void CoreActionsList::AddRoutine(Routine routine) {
 }
 
 CoreAction CoreActionsList::Shift() {
-    if (IsEmpty()) return nullptr;
-    CoreAction first = std::move(actions_.front());
-    actions_.pop_front();
-    return first;
+    return ListExtensions::Shift(actions_);
 }
 
 CoreActionsList CoreActionsList::ExtractActions() {

@@ -2,12 +2,23 @@
 
 #include <algorithm>
 
+#include "core/events/EventExceptions.h"
 #include "engine/reflect/ClassTable.h"
 #include "util/log/AppLogger.h"
 
 namespace Core {
 
 using CoreLoggerChannels::EventSystem;
+
+namespace {
+
+BroadcastException CreateBroadcastSignatureException(std::string_view eventName) {
+    return BroadcastException(fmt::format(
+        "Broadcasting message for event \"{}\" but listeners have a different signature than the broadcaster.",
+        eventName));
+}
+
+}  // namespace
 
 EventManagerBase::EventManagerBase(const std::type_info& eventType, std::vector<std::string_view> names)
     : eventType_(&eventType), names_(std::move(names)), eventHandlers_(names_.size()) {}
@@ -46,10 +57,8 @@ void EventManagerBase::Raise(size_t event, const std::type_info& argumentType, c
     const std::type_info* signature = SignatureOf(event);
     if (!signature) return;
     if (*signature != argumentType) {
-        AppLogger::LogErrorCh(EventSystem,
-                              "BroadcastException: Broadcasting message for event \"{}\" but listeners have a "
-                              "different signature than the broadcaster.",
-                              GetEventName(event));
+        const BroadcastException mismatch = CreateBroadcastSignatureException(GetEventName(event));
+        AppLogger::LogErrorCh(EventSystem, "{}: {}", Engine::ClassTable::NameOf(typeid(mismatch)), mismatch.what());
         return;
     }
 

@@ -55,6 +55,8 @@ private:
     bool disposed_ = false;
 };
 
+/// The same in every respect: a pass that counted its steps against the length would skip a handler whenever another
+/// one unsubscribed.
 using WeakEventCounted = WeakEvent;
 
 /// A handler that is given its own subscription before the trigger's arguments, or, with no `Args`, in place of them.

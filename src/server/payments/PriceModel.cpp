@@ -1,11 +1,8 @@
 #include "server/payments/PriceModel.h"
 
-#include <charconv>
-
-#include <boost/algorithm/string/trim.hpp>
-
 #include "engine/reflect/Json.h"
 #include "util/log/AppLogger.h"
+#include "util/text/Parse.h"
 
 namespace Core {
 namespace {
@@ -13,12 +10,9 @@ namespace {
 constexpr size_t kShortIdStart = 19;
 
 int ShortId(const std::string& id) {
-    const std::string digits = boost::trim_copy(id.substr(std::min(kShortIdStart, id.size())));
-    const char* const end = digits.data() + digits.size();
-    uint32_t number = 0;
-    const auto [stop, error] = std::from_chars(digits.data(), end, number, 16);
-    if (error != std::errc() || stop != end) throw Engine::DataError(fmt::format("'{}' is no price id", id));
-    return static_cast<int>(number);
+    const auto number = ParseHex<uint32_t>(id.substr(std::min(kShortIdStart, id.size())));
+    if (!number) throw Engine::DataError(fmt::format("'{}' is no price id", id));
+    return static_cast<int>(*number);
 }
 
 }  // namespace

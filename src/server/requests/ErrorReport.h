@@ -32,6 +32,9 @@ namespace InternalLogger {
 /// Reports an item of one of the `SendLevels` while the game core can reach the server. It never fails: a report must
 /// not cause another.
 void SendError(const AppLogItem& item);
+inline void SendError(ErrLevel level, std::string_view message, std::string_view channel, std::string_view stackTrace) {
+    SendError({level, message, channel, stackTrace});
+}
 
 }  // namespace InternalLogger
 }  // namespace Core

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "util/files/FileSystemApi.h"
-
 namespace Core::CoreFileUtils {
 namespace {
 
@@ -21,7 +19,7 @@ std::string FixWinPath(std::string_view fileNamePath) {
 }
 
 std::string GetFilePathWin(std::string_view fileNamePath) {
-    return FixWinPath(FileSystemApi::GetFilePath(fileNamePath));
+    return FixWinPath(GetFilePath(fileNamePath));
 }
 
 std::string GetFullPathWin(std::string_view fileNamePath) {
@@ -29,7 +27,7 @@ std::string GetFullPathWin(std::string_view fileNamePath) {
 }
 
 std::string GetParemtPathWin(std::string_view fileNamePath) {
-    return WithoutLastSeparator(FileSystemApi::GetFilePath(WithoutLastSeparator(fileNamePath)));
+    return WithoutLastSeparator(GetFilePath(WithoutLastSeparator(fileNamePath)));
 }
 
 }  // namespace Core::CoreFileUtils

@@ -3,8 +3,17 @@
 #include <string>
 #include <string_view>
 
-/// Paths in the form with backslashes. `FileSystemApi` splits the game's own.
+#include "util/files/FileSystemApi.h"
+
 namespace Core::CoreFileUtils {
+
+// As in `FileSystemApi`
+
+inline constexpr auto& GetFilePath = FileSystemApi::GetFilePath;
+inline constexpr auto& GetFileName = FileSystemApi::GetFileName;
+inline constexpr auto& SetNoBackupFlag = FileSystemApi::SetNoBackupFlag;
+
+// Paths in the form with backslashes
 
 /// Every "/" as a backslash.
 std::string FixWinPath(std::string_view fileNamePath);

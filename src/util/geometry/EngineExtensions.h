@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -20,6 +21,24 @@ template <class Vector>
 constexpr Vector WithY(Vector vector, float y) {
     vector.y = y;
     return vector;
+}
+
+constexpr Engine::Vec2 ToVector2(float value) {
+    return Engine::Vec2(value);
+}
+
+constexpr Engine::Vec3 ToVector3(float value) {
+    return Engine::Vec3(value);
+}
+
+/// Unlike `std::clamp`, it is defined for reversed bounds too: `min` is tested first.
+template <std::totally_ordered T>
+constexpr T Clamp(T value, T min, T max) {
+    return value < min ? min : value > max ? max : value;
+}
+
+constexpr Engine::Vec2 Clamp(Engine::Vec2 vector, Engine::Vec2 min, Engine::Vec2 max) {
+    return {Clamp(vector.x, min.x, max.x), Clamp(vector.y, min.y, max.y)};
 }
 
 /// By its exact name. Throws `std::invalid_argument` for any other text.

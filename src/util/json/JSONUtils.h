@@ -22,6 +22,7 @@ void SaveToDataFile(const Vornix::JSONNode& json, const std::string& name);
 Vornix::JSONNode LoadFromDataFile(const std::string& name);
 /// A backup alone does not count.
 bool DataFileExist(const std::string& name);
+inline constexpr auto& HaveDataFile = DataFileExist;
 void RemoveDataFile(const std::string& name);
 /// The tree in `path` + ".db"; null when it is missing, damaged or empty.
 Vornix::JSONNode ValidateFileAndLoad(const std::string& path);

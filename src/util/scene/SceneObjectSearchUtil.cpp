@@ -21,12 +21,19 @@ bool MatchesPattern(const std::string& name, const std::string& pattern) {
 
 Objects Search(Objects objects, const Ref<SceneObject>& source, int searchTypes, NameSearchType nameSearchType,
                std::string_view searchName) {
-    if (searchTypes & SceneObjectSearchType::SetOfComponents) {
+    for (const int type : {SceneObjectSearchType::SetOfComponents, SceneObjectSearchType::Name}) {
+        objects = SearchOneType(std::move(objects), source, searchTypes & type, nameSearchType, searchName);
+    }
+    return objects;
+}
+
+Objects SearchOneType(Objects objects, const Ref<SceneObject>& source, int searchType, NameSearchType nameSearchType,
+                      std::string_view searchName) {
+    if (searchType == SceneObjectSearchType::SetOfComponents) {
         if (!source) return {};
         const auto wanted = GetComponents(*source);
         std::erase_if(objects, [&](const auto& object) { return !CompareComponents(wanted, GetComponents(*object)); });
-    }
-    if (searchTypes & SceneObjectSearchType::Name) {
+    } else if (searchType == SceneObjectSearchType::Name) {
         if (searchName.empty() && source) searchName = source->Name();
         std::erase_if(objects,
                       [&](const auto& object) { return !MatchName(object->Name(), searchName, nameSearchType); });

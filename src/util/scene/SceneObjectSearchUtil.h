@@ -28,6 +28,9 @@ using Objects = std::vector<Ref<SceneObject>>;
 Objects Search(Objects objects, const Ref<SceneObject>& source, int searchTypes,
                NameSearchType nameSearchType = NameSearchType::Exact, std::string_view searchName = {});
 
+/// The same for a single flag.
+Objects SearchOneType(Objects objects, const Ref<SceneObject>& source, int searchType,
+                      NameSearchType nameSearchType = NameSearchType::Exact, std::string_view searchName = {});
 bool MatchName(std::string_view checkName, std::string_view searchName, NameSearchType nameSearchType);
 std::vector<std::type_index> GetComponents(const SceneObject& object);
 /// Equally many, and each of the source's among the target's.
