@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/GameConfig.h"
 #include "core/events/AppEvents.h"
 #include "core/popups/PopupManager.h"
 #include "engine/device/Http.h"
@@ -12,6 +13,7 @@
 #include "server/sync/ServerSyncService.h"
 #include "support/GameFixture.h"
 #include "util/hash/Md5Hasher.h"
+#include "util/text/Base64.h"
 
 namespace Core {
 namespace {
@@ -76,6 +78,21 @@ TEST_F(Account, SignsTheDataBeforeEscapingIt) {
     EXPECT_EQ(bare.FormBytePayload(), R"({"PromoId":"a","SlotId":"a"})");
     EXPECT_EQ(bare.Url().ToString(), Server.Url() + "api/logError/put");
     EXPECT_THROW(bare.SetData("{}"), std::logic_error);
+}
+
+TEST_F(Account, TheTraceShowsNeitherTheSaltNorTheDataEvenWhenTheServerQuotesIt) {
+    const std::string receipt = "secret receipt";
+    Server.On("api/payment", 1).Answer(200, R"({"Id":"secret receipt"})");
+    Server.On("api/payment", 1).Answer(400, receipt);
+    for (int i = 0; i < 2; ++i) {
+        RequestBuilder(receipt).CreateRequest(ServerEndPoints::VerifyPurchase).SendRequest({}, [](auto&&...) {});
+        Step();
+    }
+
+    EXPECT_EQ(Log.Count("api/payment"), GameConfig::DebugVersion ? 4 : 0);
+    for (const std::string& secret : {receipt, Base64::Encode("\"secret r"), GameConfig::PSignKey()}) {
+        EXPECT_EQ(Log.Count(secret), 0) << secret;
+    }
 }
 
 TEST_F(Account, SendsChangedModelsEveryHalfMinute) {
