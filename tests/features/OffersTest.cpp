@@ -11,6 +11,7 @@
 #include "features/offers/BaseBonusOfferPopup.h"
 #include "features/offers/BaseOfferManager.h"
 #include "server/account/UserController.h"
+#include "server/payments/PriceHelper.h"
 #include "server/payments/PriceModel.h"
 #include "support/GameFixture.h"
 #include "util/json/Serializer.h"
@@ -137,6 +138,23 @@ TEST_F(Offers, CountDownToMidnightOnTheirButton) {
     for (const char* text : {"1:00:00", "59:59", "59:00"}) {
         EXPECT_TRUE(WaitUntil([&] { return GridButton()->Timer->Content() == text; }, 65)) << text;
     }
+}
+
+TEST_F(Offers, SoldForMoneyAreCollectedByAPurchaseOfTheirOwnPrice) {
+    Server.EditData("prices.json", [](Json& prices) {
+        prices.push_back({{"Id", "000000000000000000000abc"},
+                          {"StoreId", "sample"},
+                          {"PromoId", kPromoId},
+                          {"Price", 2.5},
+                          {"Coin", 10}});
+    });
+    Offer({{"Config", {{"Unlock", {{"PriceType", 2}}}}}});
+    Enter();
+
+    Core::Events().Broadcast(AppEvents::PaymentSuccess, Core::PriceHelper::FindByPromoType("BuyMenuCoins").at(0));
+    EXPECT_TRUE(Sample().IsActive());
+    Core::Events().Broadcast(AppEvents::PaymentSuccess, Core::PriceHelper::FindByPromoType(kPromoId).at(0));
+    EXPECT_TRUE(Sample().IsCollected());
 }
 
 TEST_F(Offers, WhoseLoaderFailedAreNeitherReadyNorActive) {
