@@ -1,5 +1,6 @@
 #include "core/GameCore.h"
 
+#include "assets/AssetBundlesManager.h"
 #include "core/GameConfig.h"
 #include "core/base/SingletonObject.h"
 #include "core/events/AppEvents.h"
@@ -23,6 +24,7 @@ void GameCore::Init() {
     BaseGameCore::Init();
     PaymentService = std::make_shared<Core::PaymentService>();
     MissionsManager = std::make_shared<SlotsEngine::Missions::MissionsManager>();
+    AssetBundles = std::make_shared<AssetBundlesManager>();
     Server = std::make_shared<ServerManager>();
     Server->LoadAllData();
     Features = HolderSceneObject->Add<::Features::FeaturesJar>("Features")->FeaturesCollection;
@@ -39,6 +41,12 @@ void GameCore::SetupNotifications() {
                                      {{.Id = "Bonus", .Name = "Bonus", .Description = "Bonus"},
                                       {.Id = "Stocks", .Name = "Stocks!", .Description = "Stocks description"},
                                       {.Id = "News", .Name = "News!", .Description = "news description"}});
+}
+
+void GameCore::DoRelogin() {
+    AssetBundles->StopAllLoad();
+    AssetBundles->UnloadFromMemory();
+    BaseGameCore::DoRelogin();
 }
 
 void GameCore::OnAppPaused() {

@@ -16,6 +16,7 @@ class MissionsManager;
 
 namespace Core {
 
+class AssetBundlesManager;
 class HelpshiftManager;
 class PaymentService;
 
@@ -26,6 +27,7 @@ extern template class BaseGameCore<GameCore>;
 class GameCore final : public BaseGameCore<GameCore> {
 public:
     std::shared_ptr<SlotsEngine::Missions::MissionsManager> MissionsManager;
+    std::shared_ptr<AssetBundlesManager> AssetBundles;
     /// The feature that brings the downloadable scenes, and every other one.
     std::shared_ptr<::Features::FeaturesCollection> Features;
     std::shared_ptr<::Features::FeaturesCollection> BonusItems;
@@ -37,6 +39,7 @@ public:
 private:
     void Init() override;
     void SetupNotifications();
+    void DoRelogin() override;
 
     void OnShowDisconnect() override;
     void OnShowError(bool withHelpBtn) override;

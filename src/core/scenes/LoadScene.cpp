@@ -1,7 +1,10 @@
 #include "core/scenes/LoadScene.h"
 
+#include "assets/AssetBundlesManager.h"
+#include "assets/SceneBundle.h"
 #include "core/GameCore.h"
 #include "core/actions/CoreActions.h"
+#include "core/events/AppEvents.h"
 #include "core/scenes/GameScenes.h"
 #include "core/sound/SoundManager.h"
 #include "engine/content/Scenes.h"
@@ -31,8 +34,26 @@ void EndMission() {
     if (Game().MissionsManager->IsMission()) Game().MissionsManager->Clear();
 }
 
-void LoadAssetSceneInternal(const std::string& /*sceneName*/) {
-    Game().OnError(AppFail::AssetsLoading, "No bundle");
+std::shared_ptr<SceneBundle> FindBundle(const std::string& sceneName) {
+    const std::string assetId = AssetBundlesManager::GetSceneAssetId(sceneName);
+    const AssetBundlesManager& registry = *Game().AssetBundles;
+    if (!registry.GetBundle(assetId)) Events().Broadcast(AppEvents::SceneAssetNotFound);  // a feature may add it now
+    return registry.GetBundle<SceneBundle>(assetId);
+}
+
+void ReportUnlessLoaded(bool success) {
+    if (!success) Game().OnError(AppFail::AssetsLoading, "No scene");
+}
+
+void LoadAssetSceneInternal(const SceneSettings& settings) {
+    const Ref bundle = FindBundle(settings.Name).get();
+    if (!bundle) return Game().OnError(AppFail::AssetsLoading, "No bundle");
+
+    // In two steps, because the request may be withdrawn during the download.
+    bundle->GetScenes(Bind(&Game(), [=](const SceneBundle::ScenePaths& scenes) {
+        if (settings.IsCancelled()) return;
+        scenes ? bundle->LoadScene(settings.Name, &ReportUnlessLoaded) : ReportUnlessLoaded(false);
+    }));
 }
 
 }  // namespace
@@ -81,7 +102,7 @@ void LoadSceneFromAsset(const SceneSettings& settings, PostActions postActions) 
     CoreActions& queues = *Game().CoreActions;
     queues.ShiftPreloadActions();
     queues.PostActions.Add(Unowned([settings] {
-        if (!settings.IsCancelled()) LoadAssetSceneInternal(settings.Name);
+        if (!settings.IsCancelled()) LoadAssetSceneInternal(settings);
     }));
     if (SceneController::CurrentSceneName() != GameScenes::MainPreloader) return MainPreloader();
     if (!queues.IsPassRunning()) queues.ProcessPostLoadActions();  // no scene change will start one

@@ -52,6 +52,8 @@ protected:
     AbstractLoader(std::string promoId, DataCallback dataCallback)
         : BaseLoader(std::move(promoId), typeid(T)), dataCallback_(std::move(dataCallback)) {}
 
+    void SetData(Handle data) { data_ = std::move(data); }
+
     void Finish(Handle data, bool failed = false) {
         if (IsDisposed()) return;
         EndLoading(failed);

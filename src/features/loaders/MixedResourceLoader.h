@@ -3,6 +3,10 @@
 #include "features/loaders/LocalResourceLoader.h"
 #include "features/offers/FeatureResources.h"
 
+namespace Core {
+class SceneBundle;
+}
+
 /// Picks the loader for an entry of a feature's resource list by the entry's name.
 namespace Features::MixedResourceLoader {
 
@@ -18,5 +22,11 @@ std::shared_ptr<ILoader> GetResource(const std::string& promoId, const ResItem& 
     }
     return std::make_shared<LocalResourceLoader<T>>(promoId, resConfig.Name, std::move(dataCallback));
 }
+
+/// For a scene, whose bundle it registers for download. Null for a built-in scene, which needs no loading, and for an
+/// entry that the cache refuses. `baseVersion` serves when the entry names none.
+std::shared_ptr<ILoader> LoadAsset(const std::string& promoId, const ResItem& resConfig, const std::string& baseVersion,
+                                   bool loadToMemory,
+                                   Callback<void(const std::shared_ptr<Core::SceneBundle>&)> dataCallback);
 
 }  // namespace Features::MixedResourceLoader

@@ -1,5 +1,7 @@
 #include "features/offers/BaseOfferManager.h"
 
+#include "assets/AssetManagerUtils.h"
+#include "assets/SceneBundle.h"
 #include "core/events/AppEvents.h"
 #include "core/popups/PopupManager.h"
 #include "features/framework/FeaturesCollection.h"
@@ -15,6 +17,14 @@ namespace Features {
 
 using Core::AppEvents;
 using Core::Events;
+
+namespace {
+
+void FailAssets(std::string_view description) {
+    Core::Game().OnError(Core::AppFail::AssetsLoading, description);
+}
+
+}  // namespace
 
 bool BaseOfferManager::IsCollected() const {
     isCollected_ = isCollected_ || (isConfigParsed_ && balance_->Config.Collectable && userData_->Collected() == 1);
@@ -97,6 +107,9 @@ void BaseOfferManager::LoadResources() {
         switch (entry.Res) {
             case ResSubtypes::Popup: CreateResourceLoader<BaseBonusOfferPopup>(entry); break;
             case ResSubtypes::LobbyButton: CreateResourceLoader<BaseBonusOfferButton>(entry); break;
+            case ResSubtypes::Slot:
+            case ResSubtypes::BonusGame:
+            case ResSubtypes::Slot2: CreateCacheResourceLoader(entry); break;
             default: break;
         }
     }
@@ -108,6 +121,32 @@ void BaseOfferManager::CreateResourceLoader(const ResItem& resConfig) {
         if (resource) OnGameResourceLoaded(resource, kind);
     };
     AddLoader(MixedResourceLoader::GetResource<T>(PromoId(), resConfig, Bind(this, onLoaded)));
+}
+
+void BaseOfferManager::CreateCacheResourceLoader(const ResItem& resConfig) {
+    const auto onLoaded = [this, kind = resConfig.Res](const std::shared_ptr<Core::SceneBundle>& bundle) {
+        if (bundle) bundleDict_[kind] = bundle;
+    };
+    AddLoader(MixedResourceLoader::LoadAsset(PromoId(), resConfig, balance_->Version, false, Bind(this, onLoaded)));
+}
+
+void BaseOfferManager::GetAsset(ResSubtypes type, BundleCallback callback) {
+    const auto loaded = bundleDict_.find(type);
+    if (loaded == bundleDict_.end()) return callback(std::nullopt);
+    const ResItem& entry = *balance_->Resources()[type];
+    const Ref bundle = loaded->second.get();
+
+    if (const auto scene = bundle.As<Core::SceneBundle>()) {
+        return scene->LoadScene(Core::AssetManagerUtils::DeleteResExtension(entry.Name), Bind(this, [](bool success) {
+                                    if (!success) FailAssets("No scene");
+                                }));
+    }
+    if (bundle->State() == Core::AssetState::Unloading) return FailAssets(Engine::EnumName(bundle->State()));
+    bundle->LoadFromDisk(Bind(this, [=](Core::AssetLoadState result) {
+        if (result != Core::AssetLoadState::Ok) return FailAssets(Engine::EnumName(result));
+        const auto templates = bundle->GetTemplatesFromAsset<SceneObject>();
+        callback(OfferAssetObject<SceneObject>{templates.empty() ? nullptr : templates.front(), entry});
+    }));
 }
 
 void BaseOfferManager::OnGameResourceLoaded(const Ref<Engine::Component>& resource, ResSubtypes kind) {

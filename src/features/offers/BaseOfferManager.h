@@ -9,8 +9,9 @@
 #include "features/offers/IOfferStrategy.h"
 
 namespace Core {
+class BaseBundle;
 class PriceModel;
-}
+}  // namespace Core
 
 namespace Features {
 
@@ -27,6 +28,8 @@ struct OfferAssetObject {
 /// once, puts its button into the lobby, and ends when it has been collected.
 class BaseOfferManager : public BaseFeatureManager {
 public:
+    using BundleCallback = Callback<void(const std::optional<OfferAssetObject<SceneObject>>&)>;
+
     /// Resources are loaded this many missions before the offer opens.
     static constexpr int StartLoadBeforeLevel = 3;
 
@@ -58,6 +61,9 @@ public:
         if (!resource) return std::nullopt;
         return OfferAssetObject<T>{resource, *balance_->Resources()[type]};
     }
+    /// For a kind that is a bundle. A scene bundle opens its scene and gives no answer; any other is opened and answers
+    /// with its first template. A failure goes to the game core instead.
+    void GetAsset(ResSubtypes type, BundleCallback callback);
     /// Opens a popup of this offer, unless one of its class is open.
     void OpenPopup(const Ref<BaseBonusOfferPopup>& source);
 
@@ -88,6 +94,7 @@ private:
     void AddDataLoader(std::string_view endPoint, Callback<void(const std::shared_ptr<T>&)> onData);
     template <class T>
     void CreateResourceLoader(const ResItem& resConfig);
+    void CreateCacheResourceLoader(const ResItem& resConfig);
     void OnGameResourceLoaded(const Ref<Engine::Component>& resource, ResSubtypes kind);
 
     void BeginSelling();
@@ -100,6 +107,7 @@ private:
     std::shared_ptr<BaseOfferUserData> userData_;
     std::unique_ptr<IOfferStrategy> offerStrategy_;
     std::map<ResSubtypes, Ref<Engine::Component>> resourceDict_;
+    std::map<ResSubtypes, std::shared_ptr<Core::BaseBundle>> bundleDict_;
     bool isResourceLoading_ = false;
     bool isSelling_ = false;
 

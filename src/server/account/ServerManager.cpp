@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/GameAssetBundles.h"
 #include "core/GameConfig.h"
 #include "core/GameCore.h"
 #include "core/actions/CoreActions.h"
@@ -65,7 +66,9 @@ void ServerManager::LoginUser(const std::shared_ptr<UserLoginModel>& answer) {
 void ServerManager::LoadFeatures() const {
     GameCore& game = Game();
     for (const std::string& promoId : availableOffers_) {
-        const auto feature = game.BonusItems->AddFeature(promoId);
+        const auto feature = promoId == GameAssetBundles::kPromoId
+                                 ? game.Features->AddFeature(std::make_shared<GameAssetBundles>(), promoId)
+                                 : game.BonusItems->AddFeature(promoId);
         if (feature) game.CoreActions->PreloadActions.AddRoutine(feature->GetLoadEnumerator());
     }
 }

@@ -1,5 +1,6 @@
 #include "slots/view/cheats/MainCheatPanel.h"
 
+#include "assets/AssetBundlesManager.h"
 #include "core/GameCore.h"
 #include "core/scenes/LoadScene.h"
 #include "engine/draw/Screen.h"
@@ -24,6 +25,7 @@ void NewUser() {
 }
 
 void DeleteAssets() {
+    Game().AssetBundles->StopAllLoad();
     const std::string folder = FileSystemApi::GetMainPath() + "files";
     if (FileSystemApi::DirectoryExists(folder)) FileSystemApi::DirectoryDelete(folder, true);
     Core::LoadScene::ReloadLobby();

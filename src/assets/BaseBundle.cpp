@@ -1,0 +1,140 @@
+#include "assets/BaseBundle.h"
+
+#include <algorithm>
+
+#include <boost/core/demangle.hpp>
+
+#include "assets/AssetBundlesManager.h"
+#include "assets/AssetLog.h"
+#include "core/GameCore.h"
+
+namespace Core {
+namespace {
+
+std::optional<AssetState> StateAfter(AssetLoadState error) {
+    switch (error) {
+        case AssetLoadState::LoadImpossible:
+        case AssetLoadState::NoCached: return AssetState::NoCache;
+        case AssetLoadState::TemplateCastError: return AssetState::Unknown;
+        case AssetLoadState::AlreadyUnloading: return AssetState::Unloading;
+        case AssetLoadState::Missing: return AssetState::Missing;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::string BaseBundle::InspectorValue() const {
+    return fmt::format("State: {}, crc={}, Handlers={}, Bundle={}", Engine::EnumName(state_), Crc, loadHandlers_.size(),
+                       engineBundle_ ? "{_inst_}" : "null");
+}
+
+void BaseBundle::SetState(AssetState state) {
+    if (state_ == AssetState::Unloading) LogAssetError("AssetBundle '{}' is unloading", assetId_);
+    state_ = state;
+}
+
+void BaseBundle::TriggerDownloaded(AssetLoadState result) {
+    if (result == AssetLoadState::Ok) state_ = AssetState::Downloaded;
+    // Emptied first, so that a listener who asks again hears of the next download.
+    std::exchange(OnDownloaded, {}).Raise(result);
+}
+
+void BaseBundle::AddLoadHandler(const Ref<IAssetLoader>& loader) {
+    if (std::ranges::find(loadHandlers_, loader) == loadHandlers_.end()) loadHandlers_.push_back(loader);
+}
+
+void BaseBundle::LoadFromDisk(OnLoaded callback) {
+    if (IsLoadError(AssetLoadState::Ok, callback)) return;
+    Game().AssetBundles->WaitDownloaded(
+        assetId_, Bind(this, [this, callback](AssetLoadState result) { Downloaded(result, callback); }));
+}
+
+void BaseBundle::Downloaded(AssetLoadState error, OnLoaded callback) {
+    if (IsLoadError(error, callback) || state_ == AssetState::Loading) return;
+    if (state_ >= AssetState::Loaded) return LoadedToMemory(callback, engineBundle_);
+    Game().AssetBundles->LoadFromDisk(
+        assetId_, Bind(this, [this, callback](const BundleHandle& handle) { LoadedToMemory(callback, handle); }));
+}
+
+void BaseBundle::LoadedToMemory(const OnLoaded& callback, const BundleHandle& handle) {
+    if (IsLoadError(AssetLoadState::Ok, callback)) return;
+    if (!handle) {
+        SetState(AssetState::NoCache);
+        LogAssetError("Asset '{}' not loaded to memory, state={} ", assetId_, Engine::EnumName(state_));
+        return callback(AssetLoadState::NoCached);
+    }
+    SetState(AssetState::Loaded);
+    engineBundle_ = handle;
+    callback(AssetLoadState::Ok);
+}
+
+bool BaseBundle::IsLoadError(AssetLoadState error, const OnLoaded& callback) {
+    if (error == AssetLoadState::Ok) {
+        error = CheckLoadable();
+    } else {
+        NoteFailure(error);
+    }
+    if (error == AssetLoadState::Ok) return false;
+    callback(error);
+    return true;
+}
+
+AssetLoadState BaseBundle::CheckLoadable() {
+    if (IsUnloaded()) {
+        SetState(AssetState::Unloading);
+        return AssetLoadState::AlreadyUnloading;
+    }
+    if (!GameCore::Active()) {
+        LogAssetError("GameCore not active");
+        SetState(AssetState::NoCache);
+        return AssetLoadState::LoadImpossible;
+    }
+    const bool hasFailed = state_ == AssetState::Missing || state_ == AssetState::NoCache;
+    if (hasFailed && !Game().AssetBundles->ReLoad(assetId_)) return AssetLoadState::NoCached;
+
+    if (state_ == AssetState::Missing) {  // The new download could not even begin.
+        NoteFailure(AssetLoadState::Missing);
+        return AssetLoadState::Missing;
+    }
+    if (state_ == AssetState::Unknown) {
+        LogState();
+        return AssetLoadState::NotReady;
+    }
+    return AssetLoadState::Ok;
+}
+
+void BaseBundle::NoteFailure(AssetLoadState error) {
+    if (const auto state = StateAfter(error)) SetState(*state);
+    LogState();
+    SetState(AssetState::NoCache);
+}
+
+void BaseBundle::LogState() const {
+    LogAssetError("Could not load asset '{}' in state={} ", assetId_, Engine::EnumName(state_));
+}
+
+bool BaseBundle::CheckOpenFor(const std::type_info& type) const {
+    if (state_ >= AssetState::Loaded && engineBundle_) return true;
+    LogAssetError("Could not get {} from '{}': the asset must be loaded into memory first",
+                  boost::core::demangle(type.name()), assetId_);
+    return false;
+}
+
+void BaseBundle::LogNoneOf(const std::type_info& type) const {
+    LogAssetError("No objects of type {} were found in '{}'", boost::core::demangle(type.name()), assetId_);
+}
+
+void BaseBundle::UnloadFromMemory(bool deletedUsages) {
+    if (!engineBundle_) return;
+    if (deletedUsages) SetState(AssetState::Unloading);
+    isUnloaded_ = true;
+    std::exchange(engineBundle_, nullptr)
+        ->Unload(deletedUsages ? Engine::TakenTemplates::Destroy : Engine::TakenTemplates::Keep);
+}
+
+void BaseBundle::Dispose() {
+    if (!IsUnloaded()) UnloadFromMemory(true);
+}
+
+}  // namespace Core
