@@ -6,6 +6,7 @@
 #include "lobby/LobbyClasses.h"
 #include "lobby/ViewClasses.h"
 #include "platform/Services.h"
+#include "server/dev/DevClasses.h"
 #include "slots/SlotControlClasses.h"
 #include "slots/view/reels/ReelClasses.h"
 #include "slots/view/wins/WinShowClasses.h"
@@ -13,6 +14,7 @@
 void AddComponentClasses(Engine::ClassTable& table) {
     Platform::AddPlatformClasses(table);
     Core::AddCoreClasses(table);
+    Core::AddDevClasses(table);
     SlotsEngine::AddSlotControlClasses(table);
     SlotsEngine::AddReelClasses(table);
     SlotsEngine::AddWinShowClasses(table);

@@ -5,6 +5,7 @@
 #include "core/GameConfig.h"
 #include "core/GameCore.h"
 #include "engine/device/Http.h"
+#include "server/dev/FakeServer.h"
 #include "server/requests/RealServerConnector.h"
 #include "server/requests/RequestModel.h"
 #include "server/requests/WebToHttpReplacer.h"
@@ -82,6 +83,10 @@ void ServerConnector::SendWaiting() {
 }
 
 void ServerConnector::Send(const CallPtr& call) {
+    if (auto answer = FakeServer::FakeRequest(call->Request.Url().Method, call->Request.Data())) {
+        StartRoutine(AnswerLocally(call, std::move(*answer)));
+        return;
+    }
     if (!Engine::Service<Engine::Http>().IsReachable(call->Request.Url().ToString())) {
         StartRoutine(FailOffline(call));
         return;
@@ -91,6 +96,12 @@ void ServerConnector::Send(const CallPtr& call) {
         const CallPtr ended = weak.lock();
         End(ended, [&] { RealServerConnector::RequestCompleted(*ended->Exchange, ended->Request); });
     });
+}
+
+Routine ServerConnector::AnswerLocally(CallPtr call, std::string answer) {
+    RealServerConnector::Trace(call->Request, "FakeRequest");
+    co_await Seconds(FakeServer::kAnswerDelay);
+    End(call, [&] { FakeServer::FakeProcessResponse(answer, call->Request); });
 }
 
 Routine ServerConnector::FailOffline(CallPtr call) {

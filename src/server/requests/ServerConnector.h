@@ -36,6 +36,7 @@ private:
     CallPtr Enqueue(RequestModel request);
     void SendWaiting();
     void Send(const CallPtr& call);
+    Routine AnswerLocally(CallPtr call, std::string answer);
     Routine FailOffline(CallPtr call);
     void End(const CallPtr& call, const std::function<void()>& outcome);
 
