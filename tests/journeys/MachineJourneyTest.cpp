@@ -1,0 +1,265 @@
+#include "core/events/AppEvents.h"
+#include "core/scenes/SceneController.h"
+#include "engine/base/Clock.h"
+#include "engine/text/Text.h"
+#include "engine/widgets/Button.h"
+#include "lobby/popups/BaseBigWinController.h"
+#include "server/account/UserController.h"
+#include "slots/view/bonus/BaseBonusGameController.h"
+#include "slots/view/hud/SlotUIController.h"
+#include "slots/view/paytable/BasePaytablePopup.h"
+#include "support/SlotFixture.h"
+
+namespace Testing {
+namespace {
+
+using namespace SlotsEngine;
+using Core::AppEvents;
+using Engine::FindInScene;
+
+const ReelMatrix kLoss = LosingWindow();
+const ReelMatrix kLine = Rows({{1, 1, 1, 5, 3}, {2, 5, 3, 6, 1}, {3, 6, 2, 4, 2}});
+const ReelMatrix kManyLines = Rows({{6, 6, 0, 6, 6}, {2, 0, 6, 0, 1}, {3, 4, 2, 4, 2}});
+
+struct Machine {
+    std::string Id;
+    std::vector<ReelMatrix> TwoSteps;
+    std::vector<ReelMatrix> Freespins;
+};
+
+const Machine kVivudar{
+    .Id = "1_Vivudar",
+    .TwoSteps = {Rows({{1, 4, 7, 5, 3}, {2, 5, 3, 7, 1}, {3, 6, 1, 4, 7}}), kLine},
+    .Freespins = {Rows({{1, 110, 2, 5, 3}, {2, 5, 110, 6, 1}, {3, 6, 1, 110, 2}})},
+};
+const Machine kService{
+    .Id = "2_Service",
+    .TwoSteps = {kLine, kLoss},
+    .Freespins = {kLine, kLine, kLine, kLine, kLoss},
+};
+
+int64_t NumberIn(const Ref<Engine::Text>& label) {
+    std::string digits = label->Content();
+    std::erase_if(digits, [](char letter) { return !std::isdigit(letter); });
+    return digits.empty() ? 0 : std::stoll(digits);
+}
+
+/// The shipped machines, played as a player does. Every amount in the ledger is priced from the reels or read off the
+/// screen.
+class MachineJourney : public SlotFixture {
+protected:
+    void Enter(const std::string& slotId) {
+        slotId_ = slotId;
+        Core::Events().AddListener(AppEvents::FreespinsStarted, Unowned([this] { OnSeriesStarted(); }));
+        Core::Events().AddListener(AppEvents::FreespinsFinished, Unowned([this] { hasSeriesEnded_ = true; }));
+        OpenSlot(slotId);
+    }
+
+    void Look(const std::string& moment) { Screenshot("journey-" + slotId_ + "-" + moment); }
+    void LookAfter(double seconds, const std::string& moment) {
+        RunFor(seconds);
+        Look(moment);
+    }
+
+    void StartSpin(const Windows& windows) {
+        ForceReels(windows);
+        TapSpin();
+    }
+
+    /// Plays whatever the last spin leads to, and then holds the coins against the ledger.
+    void PlayOut() {
+        const auto isAtRest = [] { return SlotMain::Active() && Slot().StateMachine->IsState(SlotStates::IDLE); };
+        const auto isInBonus = [] { return Core::SceneController::CurrentSceneName().starts_with("BG_"); };
+        do {
+            ASSERT_TRUE(WaitUntil([&] { return isAtRest() || isInBonus() || hasSeriesEnded_; }, 600));
+            if (std::exchange(hasSeriesEnded_, false)) BookSeries();
+            if (isInBonus()) PlayWheel();
+            Step(2);
+        } while (!isAtRest() && !HasFailure());
+        Settle();
+    }
+
+    void PlayWheel() {
+        ASSERT_TRUE(WaitForScene("BG_" + slotId_));
+        const Ref<BaseBonusGameController> game = FindInScene<BaseBonusGameController>();
+        if (IsLooking) Look("wheel-start");
+        for (int turn = 0; !CanTap("Collect"); ++turn) {
+            Tap(turn % 2 == 0 ? game->BlueBTN : game->RedBTN);
+            ASSERT_TRUE(WaitUntil([&] { return CanTap(game->BlueBTN) || CanTap("Collect"); }));
+        }
+        if (IsLooking) Look("wheel-result");
+        EXPECT_EQ(NumberIn(game->WinFinalField), NumberIn(game->MultFinalField) * NumberIn(game->BetFinalField));
+        Ledger += NumberIn(game->WinFinalField);
+        EXPECT_EQ(Coins(), Ledger);
+        Tap("Collect");
+        WaitForSlot(slotId_);
+    }
+
+    bool IsLooking = true;
+    int SeriesPlayed = 0;
+
+private:
+    // The spin that won the series is paid apart from it, so no multiplier applies to that.
+    void OnSeriesStarted() {
+        if (!std::exchange(isInSeries_, true)) Ledger += TakeLandedWin();
+    }
+
+    void BookSeries() {
+        RunFor(2);
+        if (IsLooking) Look("freespins-end");
+        const bool isMultiplied = Hud().FSMult->IsActiveInScene();
+        EXPECT_EQ(isMultiplied, slotId_ == kVivudar.Id);
+        const int64_t win = TakeLandedWin() * (isMultiplied ? NumberIn(Hud().FSMult->FindInChildren<Engine::Text>()) : 1);
+        EXPECT_EQ(NumberIn(Hud().FSWinField), win);
+        Ledger += win;
+        EXPECT_EQ(StoredCoins(), Ledger);
+        isInSeries_ = false;
+        ++SeriesPlayed;
+    }
+
+    std::string slotId_;
+    bool isInSeries_ = false;
+    bool hasSeriesEnded_ = false;
+};
+
+class EachMachine : public MachineJourney, public testing::WithParamInterface<Machine> {
+protected:
+    void SetUp() override {
+        MachineJourney::SetUp();
+        Enter(GetParam().Id);
+    }
+};
+
+TEST_P(EachMachine, ShowsAndPaysALossAWinASecondStepAndABigWin) {
+    Look("rest");
+    EXPECT_EQ(Play({kLoss}), 0);
+
+    StartSpin({kLine, kLoss});
+    LookAfter(0.8, "spinning");
+    ASSERT_TRUE(WaitForState(SlotStates::ONE_LINE_ANIMATION));
+    LookAfter(0.5, "line");
+    EXPECT_GT(Settle(), 0);
+
+    StartSpin(GetParam().TwoSteps);
+    ASSERT_TRUE(WaitForState(SlotStates::AFTER_WIN_ANIMATION));
+    LookAfter(0.3, "second-step");
+    EXPECT_GT(Settle(), 0);
+    EXPECT_EQ(Data().SpinResult.NumSteps(), 2);
+
+    StartSpin({kManyLines, kLoss});
+    ASSERT_TRUE(WaitForState(SlotStates::ALL_LINES_ANIMATION));
+    LookAfter(0.7, "all-lines");
+    ASSERT_TRUE(WaitUntil([] { return bool(FindInScene<BaseBigWinController>()); }));
+    LookAfter(2, "big-win");
+    Tap("SkipBigWin");
+    Tap("SkipBigWin");
+    const int64_t win = Settle();
+    EXPECT_EQ(NumberIn(Hud().WinField), win);
+}
+
+TEST_P(EachMachine, SpinsBySpaceStopsQuicklyAndSpinsByItselfWhenHeld) {
+    ForceReels({kLoss});
+    const auto timeSpin = [&](int presses) {
+        const double start = Engine::Clock::GameTime();
+        Ledger -= ShownBet();
+        for (int i = 0; i < presses; ++i) {
+            PressKey(Engine::Key::Space);
+            RunFor(0.3);
+        }
+        Settle();
+        return Engine::Clock::GameTime() - start;
+    };
+    const double fullSpin = timeSpin(1);
+    EXPECT_LT(timeSpin(2), fullSpin - 0.4);
+
+    ForceReels({kLine, kLoss});
+    Hold("Spin", 1.7);
+    AwaitSpin({kLoss});
+    AwaitSpin({kLine, kLoss});
+    LookAfter(0.5, "autospin");
+    Tap("StopAuto");
+    Ledger -= 3 * ShownBet();
+    Settle();
+    EXPECT_EQ(TimesEntered(SlotStates::PRE_START), 2 + 3);
+}
+
+TEST_P(EachMachine, PlaysAtTheChosenBetForAsLongAsTheCoinsCoverIt) {
+    const int64_t usualWin = Play({kLine, kLoss});
+    const int64_t usualBet = ShownBet();
+    Tap("BetUp");
+    Tap("BetUp");
+    Tap("BetDown");
+    EXPECT_GT(ShownBet(), usualBet);
+    EXPECT_EQ(Play({kLine, kLoss}), usualWin * ShownBet() / usualBet);
+
+    Tap("Paytable");
+    LookAfter(1, "paytable");
+    ASSERT_TRUE(FindInScene<BasePaytablePopup>());
+    EXPECT_FALSE(CanTap("Spin"));
+    Tap(FindInScene<BasePaytablePopup>()->CloseButton);
+
+    SetCoins(ShownBet());
+    Play({kLoss});
+    int offers = 0;
+    Core::Game().User->LowOnCoinsDefault.Add(Unowned([&] { ++offers; }));
+    Tap("Spin");
+    LookAfter(1, "no-coins");
+    EXPECT_EQ(offers, 1);
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_TRUE(Slot().StateMachine->IsState(SlotStates::IDLE));
+}
+
+TEST_P(EachMachine, PlaysFreeSpinsThatAreLeftAndResumed) {
+    Tap("BetUp");
+    const int64_t bet = ShownBet();
+    StartSpin(GetParam().Freespins);
+    ASSERT_TRUE(WaitUntil([] { return Hud().FSButton->IsRunning(); }, 60));
+    LookAfter(1.5, "freespins-start");
+    const int64_t spins = NumberIn(Hud().FSCount);
+
+    AwaitSpin({kLine, kLoss});
+    ASSERT_TRUE(WaitForState(SlotStates::ONE_LINE_ANIMATION));
+    LookAfter(0.5, "freespins");
+    AwaitSpin({kLoss});
+    Tap("ToMap");
+    RunToLobby();
+    EXPECT_EQ(Coins(), Ledger);
+
+    OpenSlot(GetParam().Id);
+    EXPECT_EQ(ShownBet(), bet);
+    ForceReels({kLine, kLoss});
+    PlayOut();
+    EXPECT_EQ(SeriesPlayed, 1);
+    EXPECT_EQ(TimesEntered(SlotStates::PRE_START), 1 + spins);
+}
+
+TEST_P(EachMachine, KeepsTheBooksOverManySpinsOfItsOwnReels) {
+    IsLooking = false;
+    SetCoins(1'000'000'000);
+    for (int spin = 0; spin < 80 && !HasFailure(); ++spin) {
+        TapSpin();
+        if (spin % 2 == 1) Tap("Spin");
+        PlayOut();
+    }
+    LeaveSlot();
+    RestartGame();
+    EXPECT_EQ(Coins(), Ledger);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, EachMachine, testing::Values(kVivudar, kService),
+                         [](const auto& each) { return each.param.Id; });
+
+TEST_F(MachineJourney, ThreeBonusIconsLeadToTheWheelAndBack) {
+    Enter(kService.Id);
+    StartSpin({Rows({{1, 1, 1, 5, 101}, {2, 101, 3, 6, 1}, {3, 6, 2, 101, 2}}), kLoss});
+    ASSERT_TRUE(WaitForState(SlotStates::FINAL_STEP));
+    LookAfter(0.8, "bonus-icons");
+    const int64_t before = Ledger;
+    PlayOut();
+    EXPECT_GT(Ledger, before + ShownBet());
+    LookAfter(1.5, "back-from-wheel");
+    Play({kLoss});
+}
+
+}  // namespace
+}  // namespace Testing
