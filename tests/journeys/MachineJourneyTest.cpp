@@ -1,6 +1,7 @@
 #include "core/events/AppEvents.h"
 #include "core/scenes/SceneController.h"
 #include "engine/base/Clock.h"
+#include "engine/draw/Screen.h"
 #include "engine/text/Text.h"
 #include "engine/widgets/Button.h"
 #include "lobby/popups/BaseBigWinController.h"
@@ -26,6 +27,10 @@ struct Machine {
     std::vector<ReelMatrix> TwoSteps;
     std::vector<ReelMatrix> Freespins;
 };
+
+void PrintTo(const Machine& machine, std::ostream* out) {
+    *out << machine.Id;
+}
 
 const Machine kVivudar{
     .Id = "1_Vivudar",
@@ -109,7 +114,8 @@ private:
         if (IsLooking) Look("freespins-end");
         const bool isMultiplied = Hud().FSMult->IsActiveInScene();
         EXPECT_EQ(isMultiplied, slotId_ == kVivudar.Id);
-        const int64_t win = TakeLandedWin() * (isMultiplied ? NumberIn(Hud().FSMult->FindInChildren<Engine::Text>()) : 1);
+        const int64_t win =
+            TakeLandedWin() * (isMultiplied ? NumberIn(Hud().FSMult->FindInChildren<Engine::Text>()) : 1);
         EXPECT_EQ(NumberIn(Hud().FSWinField), win);
         Ledger += win;
         EXPECT_EQ(StoredCoins(), Ledger);
@@ -131,7 +137,12 @@ protected:
 };
 
 TEST_P(EachMachine, ShowsAndPaysALossAWinASecondStepAndABigWin) {
-    Look("rest");
+    for (const auto& [size, shape] :
+         {std::pair(Engine::Vec2(1440, 1080), "4x3"), {{2520, 1080}, "21x9"}, {{1920, 1080}, "16x9"}}) {
+        Engine::Screen::SetPixelSize(size);
+        LookAfter(0.1, std::string("rest-") + shape);
+        for (const char* control : {"Paytable", "BetDown", "BetUp", "Spin"}) EXPECT_TRUE(CanTap(control)) << shape;
+    }
     EXPECT_EQ(Play({kLoss}), 0);
 
     StartSpin({kLine, kLoss});
@@ -196,6 +207,9 @@ TEST_P(EachMachine, PlaysAtTheChosenBetForAsLongAsTheCoinsCoverIt) {
     LookAfter(1, "paytable");
     ASSERT_TRUE(FindInScene<BasePaytablePopup>());
     EXPECT_FALSE(CanTap("Spin"));
+    PressKey(Engine::Key::Space);
+    Step();
+    EXPECT_EQ(Coins(), Ledger);
     Tap(FindInScene<BasePaytablePopup>()->CloseButton);
 
     SetCoins(ShownBet());

@@ -7,6 +7,7 @@
 #include "engine/text/Text.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Input.h"
+#include "engine/widgets/Pointer.h"
 #include "features/missions/MissionsManager.h"
 #include "features/missions/view/MissionView.h"
 #include "slots/engine/SlotMainData.h"
@@ -33,6 +34,12 @@ bool CanChangeBet() {
     const SlotMain& slot = *SlotMain::Instance();
     return slot.StateMachine->IsState(SlotStates::IDLE) && !slot.SlotComponents->IsAutospinOn() &&
            !SlotMainData::Instance()->FreespinModel().IsFreespins;
+}
+
+/// By a popup, the shop or the loader. Space must not spend coins behind them.
+bool IsCovered(const Button& button, const SceneObject& hud) {
+    const auto nearest = Engine::Service<Engine::Pointer>().WidgetAt(button.Object().Position());
+    return nearest && nearest != &button && !nearest->Object().IsInside(hud);
 }
 
 }  // namespace
@@ -84,7 +91,7 @@ void SlotUIController::WireSceneEvents() {
 void SlotUIController::OnUpdate() {
     if (!Engine::Service<Engine::Input>().KeyWentDown(Engine::Key::Space)) return;
     for (const Ref<Button>& button : {SpinButton, StopAutoSpinButton}) {
-        if (button && button->IsRunning()) return button->SimulateClick();
+        if (button && button->IsRunning() && !IsCovered(*button, Object())) return button->SimulateClick();
     }
 }
 
