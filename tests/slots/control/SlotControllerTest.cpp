@@ -59,6 +59,15 @@ TEST_F(SlotAssembly, OnlyTheLastOfSeveralRequestsOpens) {
     EXPECT_EQ(Play({kLine}), kLineWin);
 }
 
+TEST_F(SlotAssembly, ADownloadedSlotThatIsAskedForAgainOnTheLoadingScreenIsBuiltOnce) {
+    Core::LoadScene::Slot("2_Service");
+    RunFor(0.3);
+    ASSERT_EQ(Core::SceneController::CurrentSceneName(), "MainPreloader");
+    OpenSlot("2_Service");
+    RunFor(3);
+    Play({kLoss});
+}
+
 TEST_F(SlotAssembly, ALateAnswerForAnAbandonedSlotIsDropped) {
     AddFixtureMachine();
     AddFixtureMachine(Json::object(), "Bare");
