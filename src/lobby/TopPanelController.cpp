@@ -5,11 +5,10 @@
 #include "core/scenes/GameScenes.h"
 #include "core/scenes/LoadScene.h"
 #include "core/scenes/SceneController.h"
-#include "core/sound/SoundManager.h"
-#include "core/sound/Sounds.h"
 #include "engine/reflect/Instantiate.h"
 #include "engine/text/Text.h"
 #include "engine/widgets/Button.h"
+#include "lobby/ClickSound.h"
 #include "lobby/popups/SettingsController.h"
 #include "lobby/shop/BuyMenuController.h"
 #include "server/account/UserController.h"
@@ -44,7 +43,7 @@ void TopPanelController::OpenBuyMenu(VirtualPriceType priceType) {
 }
 
 void TopPanelController::ClickSound() {
-    if (GameCore::Active()) Sound().PlaySfx(Sounds::DefaultBtnSfx);
+    PlayClickSound();
 }
 
 void TopPanelController::OnStart() {

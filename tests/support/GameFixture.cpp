@@ -6,6 +6,8 @@
 #include "core/actions/CoreActions.h"
 #include "core/scenes/GameScenes.h"
 #include "core/scenes/SceneController.h"
+#include "util/prefs/PlayerPrefsConst.h"
+#include "util/prefs/PlayerPrefsManager.h"
 
 namespace Testing {
 namespace {
@@ -21,6 +23,9 @@ bool AreQueuesIdle() {
 void GameFixture::SetUp() {
     WriteSettings("ServerUrl: " + Server.Url());
     StartEngine();
+    if (IsFirstVisit) return;
+    Server.EditData("gifts.json", [](TestServer::Json& gifts) { gifts.clear(); });
+    Core::PlayerPrefsManager().SetInt(Core::PlayerPrefsConst::GDPR, 1);
 }
 
 void GameFixture::StartEngine() {

@@ -34,6 +34,9 @@ protected:
     void WriteSettings(std::string_view yaml);
 
     TestServer Server;
+    /// Set it in the constructor. Otherwise consent has been given and the server offers no gifts, so that the lobby
+    /// opens without a popup.
+    bool IsFirstVisit = false;
 
 private:
     std::unique_ptr<App::Application> application_;
@@ -43,6 +46,12 @@ private:
 class LobbyFixture : public GameFixture {
 protected:
     void SetUp() override;
+};
+
+/// The lobby as a new player meets it: the consent popup is up, and the welcome gift waits behind it.
+class NewPlayerFixture : public LobbyFixture {
+protected:
+    NewPlayerFixture() { IsFirstVisit = true; }
 };
 
 }  // namespace Testing

@@ -36,7 +36,7 @@ void Particles::Play() {
     time_ = -Delay;
     owed_ = 0;
     isEmitting_ = isBurstDue_ = isEndDue_ = true;
-    if (particles_.empty()) lastPosition_ = Object().Position();
+    if (particles_.empty()) lastToWorld_ = Object().LocalToWorld();
     if (!Prewarm) return;
 
     const auto steps = static_cast<int>(Life.y / kPrewarmStepSeconds);
@@ -67,10 +67,16 @@ void Particles::OnEnable() {
 void Particles::OnLateUpdate() {
     if (!isEndDue_) return;
 
-    const Vec3 lastPosition = std::exchange(lastPosition_, Object().Position());
-    if (LeavesTrail) {
-        const Vec2 leftBehind = Object().ToLocal(lastPosition);
-        for (Particle& particle : particles_) particle.Position += leftBehind;
+    const glm::mat4 lastToWorld = std::exchange(lastToWorld_, Object().LocalToWorld());
+    if (LeavesTrail && lastToWorld != lastToWorld_) {
+        const auto leftBehind = [&](Vec2 point) -> Vec2 {
+            return Object().ToLocal(lastToWorld * glm::vec4(point, 0, 1));
+        };
+        for (Particle& particle : particles_) {
+            const Vec2 ahead = leftBehind(particle.Position + particle.Velocity);
+            particle.Position = leftBehind(particle.Position);
+            particle.Velocity = ahead - particle.Position;
+        }
     }
     Advance(Clock::DeltaTime());
     if (!HasEnded()) return;

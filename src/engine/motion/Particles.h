@@ -42,7 +42,7 @@ public:
     // Where
     Vec2 Area{0};              // the box around the object in which particles are born
     Range Radius{0};           // how far along its direction from there a particle starts
-    bool LeavesTrail = false;  // particles stay behind when the object moves
+    bool LeavesTrail = false;  // particles stay behind when the object moves or turns
 
     // Flight
     Range Life{1};
@@ -91,9 +91,9 @@ private:
     Canvas::Corners CornersOf(const Particle& particle) const;
 
     std::vector<Particle> particles_;
-    Vec3 lastPosition_{0};  // in the world
-    float time_ = 0;        // into the loop; negative during the delay
-    float owed_ = 0;        // the fraction of a particle that the rate has earned
+    glm::mat4 lastToWorld_{1};
+    float time_ = 0;  // into the loop; negative during the delay
+    float owed_ = 0;  // the fraction of a particle that the rate has earned
     bool isBurstDue_ = false;
     bool isEmitting_ = false;
     bool isEndDue_ = false;

@@ -124,6 +124,10 @@ TEST_F(EffectTest, ATrailStaysWhereItWasLaid) {
     comet->Object().SetPosition(Vec2(300, 0));
     Step(2);
     EXPECT_NEAR(comet->WorldBounds().Min.x, -5, 0.01f);
+
+    comet->Object().SetLocalAngle(180);
+    Step(2);
+    EXPECT_NEAR(comet->WorldBounds().Min.x, -5, 0.01f);
 }
 
 }  // namespace
