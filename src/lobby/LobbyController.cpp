@@ -15,6 +15,7 @@
 #include "server/account/ServerManager.h"
 #include "server/account/UserController.h"
 #include "slots/view/cheats/MainCheatPanel.h"
+#include "slots/view/cheats/MissionCheatPanel.h"
 #include "util/prefs/IPlayerPrefs.h"
 #include "util/prefs/PlayerPrefsConst.h"
 
@@ -90,6 +91,7 @@ void LobbyController::OnStart() {
 
 void LobbyController::AddCheatPanels() {
     Object().Add<SlotsEngine::MainCheatPanel>();
+    Object().Add<SlotsEngine::MissionCheatPanel>();
 }
 
 }  // namespace View
