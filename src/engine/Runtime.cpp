@@ -120,7 +120,8 @@ void Runtime::Close() {
     paused_ = false;  // A minimised game hears of it too: what it sent at that pause may have failed.
     SetPaused(true);
 
-    waitsForWork_ = false;  // Waiting knows no deadline.
+    Service<Http>().AbortStreams();  // A download is resumed in the next run; it must not hold up this one's end.
+    waitsForWork_ = false;           // Waiting knows no deadline.
     const auto deadline = std::chrono::steady_clock::now() + kClosingTime;
     while (!(Service<Http>().IsIdle() && Service<Jobs>().IsIdle()) && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(kClosingPollInterval);

@@ -6,6 +6,8 @@
 #include "core/actions/CoreActions.h"
 #include "core/scenes/GameScenes.h"
 #include "core/scenes/SceneController.h"
+#include "engine/content/Resources.h"
+#include "support/engine/BuiltBundles.h"
 #include "util/prefs/PlayerPrefsConst.h"
 #include "util/prefs/PlayerPrefsManager.h"
 
@@ -18,10 +20,19 @@ bool AreQueuesIdle() {
     return queues.IsGameLoaded() && !queues.IsPassRunning();
 }
 
+void LinkBundlesIntoCache(const std::filesystem::path& dataDir) {
+    for (const auto& [name, file] : BuiltBundles(Engine::BuiltContentDir())) {
+        const auto versionFolder = dataDir / "files" / file.parent_path().parent_path().filename();
+        create_directories(versionFolder);
+        create_symlink(absolute(file), versionFolder / file.filename());
+    }
+}
+
 }  // namespace
 
 void GameFixture::SetUp() {
     WriteSettings("ServerUrl: " + Server.Url());
+    if (StartsWithBundles) LinkBundlesIntoCache(DataDir.Path());
     StartEngine();
     if (IsFirstVisit) return;
     Server.EditData("gifts.json", [](TestServer::Json& gifts) { gifts.clear(); });

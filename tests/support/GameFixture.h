@@ -14,6 +14,9 @@ namespace Testing {
 /// prepare preferences, accounts and faults before the game starts.
 class GameFixture : public EngineFixture {
 protected:
+    GameFixture() = default;
+    explicit GameFixture(const TestServer::Options& server) : Server(server) {}
+
     void SetUp() override;
 
     void StartEngine() override;
@@ -37,6 +40,9 @@ protected:
     /// Set it in the constructor. Otherwise consent has been given and the server offers no gifts, so that the lobby
     /// opens without a popup.
     bool IsFirstVisit = false;
+    /// The shipped bundles are in the cache from the start, as links to the built files, which spares every test their
+    /// download. Clear it before `SetUp` for a first installation, or to change a cached file.
+    bool StartsWithBundles = true;
 
 private:
     std::unique_ptr<App::Application> application_;

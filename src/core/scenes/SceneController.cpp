@@ -67,6 +67,7 @@ void SceneController::OnCreate() {
 
     Scenes().ActiveSceneChanged.Add(Bind(this, &SceneController::OnActiveSceneChanged));
     Scenes().SceneLoaded.Add(Bind(this, &SceneController::OnSceneLoaded));
+    Scenes().LoadFailed.Add(Bind(this, &SceneController::OnLoadFailed));
     Queues().OnPassAbandoned.Add(Bind(this, &SceneController::HidePreloader));
 }
 
@@ -75,7 +76,11 @@ void SceneController::OnDestroy() {
 }
 
 void SceneController::RequestScene(const std::string& name) {
-    if (Scenes().Load(name)) return;
+    if (!Scenes().Load(name)) OnLoadFailed(name);
+}
+
+// Such as a bundle's scene that was made for a later version of the game.
+void SceneController::OnLoadFailed(const std::string& /*name*/) {
     HidePreloader();
     Game().OnError(AppFail::AssetsLoading, "No scene");
 }

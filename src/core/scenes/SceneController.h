@@ -45,6 +45,7 @@ private:
     void OnDestroy() override;
 
     void RequestScene(const std::string& name);
+    void OnLoadFailed(const std::string& name);
     void OnActiveSceneChanged(const std::string& name);
     void OnSceneLoaded(const std::string& name);
 

@@ -49,7 +49,9 @@ void Scenes::CarryOutRequests() {
 
 void Scenes::SwitchTo(const Scene& scene) {
     // Built first, outside the scene, where nobody can tell: a wrong file then costs nothing.
-    const Ref<SceneObject> holder = scene.Home->BuildScene(scene.Name);
+    Ref<SceneObject> holder;
+    Guarded("Loading a scene", [&] { holder = scene.Home->BuildScene(scene.Name); });
+    if (!holder) return LoadFailed.Raise(scene.Name);
 
     World& world = Service<World>();
     world.ClearScene();

@@ -18,7 +18,7 @@ class Package;
 ///  3. the new objects appear, wired, and run `OnCreate` and `OnEnable`;
 ///  4. `ActiveSceneChanged`, then `SceneLoaded`;
 ///  5. in the next frame, `OnStart` and the first update.
-/// A scene whose file is wrong is logged, and the active scene stays.
+/// A scene whose file is wrong is logged and raises `LoadFailed`, and the active scene stays.
 class Scenes {
 public:
     /// Requests a scene of the application or of an open bundle, by its name or as "scenes/<name>". Loading the active
@@ -38,9 +38,10 @@ public:
     /// A step of the frame. What is requested meanwhile waits for the next frame.
     void CarryOutRequests();
 
-    /// Both with the new scene's name.
+    /// Each with the new scene's name.
     Event<const std::string&> ActiveSceneChanged;
     Event<const std::string&> SceneLoaded;
+    Event<const std::string&> LoadFailed;
 
 private:
     struct Scene {

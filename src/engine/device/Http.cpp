@@ -60,6 +60,12 @@ bool Http::IsIdle() const {
     return std::ranges::none_of(exchanges_, &HttpExchange::IsRunning);
 }
 
+void Http::AbortStreams() {
+    for (const auto& exchange : exchanges_) {
+        if (exchange->request_.FragmentSize > 0) exchange->Abort();
+    }
+}
+
 void Http::Wait() {
     if (IsIdle()) return;
     const auto isOnNetwork = [](const auto& exchange) { return exchange->transfer_ != nullptr; };

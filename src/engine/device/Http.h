@@ -27,6 +27,9 @@ public:
     /// No exchange is running or waiting to be reported.
     bool IsIdle() const;
 
+    /// Aborts the exchanges whose answers are streamed.
+    void AbortStreams();
+
     /// Blocks until the exchanges sent so far have ended, so that the next `Update` reports all of them. The time
     /// spent here counts towards their timeouts, although a virtual clock stands still.
     void Wait();

@@ -2,16 +2,13 @@
 
 #include "core/scenes/SceneController.h"
 #include "engine/base/Clock.h"
-#include "engine/content/Bundle.h"
 #include "engine/content/Resources.h"
 #include "engine/text/Text.h"
-#include "slots/engine/control/SlotBuilder.h"
 #include "slots/view/icons/IconFactory.h"
 #include "slots/view/icons/SoundIcons.h"
 #include "slots/view/reels/SlotReelGroup.h"
 #include "slots/view/reels/StepLamps.h"
 #include "support/SlotFixture.h"
-#include "support/engine/BuiltBundles.h"
 
 namespace SlotsEngine {
 namespace {
@@ -22,19 +19,10 @@ using Testing::Rows;
 /// Plays the shipped machines. The fixture holds every window that lands against the computed one.
 class Machines : public Testing::SlotFixture {
 protected:
-    /// Straight from its bundle, if it has one, with no download.
     void OpenMachine(const std::string& slotId) {
-        const std::string scene = "Slot_" + slotId;
-        const auto bundles = Testing::BuiltBundles(Engine::BuiltContentDir());
-        if (bundles.contains(scene)) bundle_ = Engine::Bundle::Open(bundles.at(scene));
-        SlotBuilder::Build(slotId);
-        Core::Game().SceneController->LoadScene({.Name = scene});
-        WaitForSlot(slotId);
+        OpenSlot(slotId);
         ASSERT_TRUE(WaitForRest());
     }
-
-private:
-    std::shared_ptr<Engine::Bundle> bundle_;
 };
 
 class EveryMachine : public Machines, public testing::WithParamInterface<std::string> {

@@ -1,0 +1,303 @@
+#include <csignal>
+
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "assets/BundleFixture.h"
+#include "engine/widgets/Button.h"
+#include "slots/view/bonus/WheelBonusGameController.h"
+#include "support/SlotFixture.h"
+
+namespace Testing {
+namespace {
+
+using Core::AssetState;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// The player asks for a scene whose bundle is not there, and waits in "MainPreloader".
+class AwaitedDownload : public BundleFixture, public testing::WithParamInterface<std::string> {
+protected:
+    AwaitedDownload() : BundleFixture(GetParam()) {}
+
+    void SetUp() override {
+        BundleFixture::SetUp();
+        StartWithoutTheBundle();
+    }
+
+    void OpenAndStall() {
+        Server.On(Path, 1).StallAfter(2 * kFragment);
+        Open();
+        RunIntoStall(2 * kFragment);
+        ASSERT_EQ(Core::SceneController::CurrentSceneName(), "MainPreloader");
+    }
+
+    void ExpectFailedDownload(const std::string& reason) {
+        Log.ExpectError("reason: " + reason);
+        Log.ExpectError("Could not load asset '" + Id + "' in state=Missing");
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, AwaitedDownload, testing::Values(kFixtureScene, "Slot_2_Service"),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(AwaitedDownload, IsResumedBehindEachCut) {
+    Server.On(Path, 2).CutAfter(150'000);
+    Open();
+    ExpectTheScene();
+    EXPECT_THAT(Asked(), ElementsAre("", From(150'000), From(300'000)));
+}
+
+TEST_P(AwaitedDownload, CutThriceEndsInThePopupAndIsResumedAfterIt) {
+    ExpectFailedDownload("Request Finished with Error! ");
+    Server.On(Path, 3).CutAfter(1000);
+    Open();
+    ExpectThePopupAndReload();
+
+    Open();
+    ExpectTheScene();
+    EXPECT_THAT(Asked(), ElementsAre("", From(1000), From(2000), From(3000)));
+}
+
+TEST_P(AwaitedDownload, StartsAgainWhenTheServerIgnoresTheRange) {
+    Server.On(Path, 1).CutAfter(150'000);
+    Server.On(Path).IgnoreRange();
+    Open();
+    ExpectTheScene();
+    EXPECT_THAT(Asked(), ElementsAre("", From(150'000)));
+}
+
+TEST_P(AwaitedDownload, NotFoundThriceEndsInThePopupAndRecovers) {
+    ExpectFailedDownload(
+        "Request finished Successfully, but the server sent an error. Status Code: 404-Not Found Message: gone");
+    Server.On(Path, 3).Answer(404, "gone");
+    Open();
+    ExpectThePopupAndReload();
+
+    Open();
+    ExpectTheScene();
+    EXPECT_THAT(Asked(), ElementsAre("", "", "", ""));
+}
+
+TEST_P(AwaitedDownload, IsResumedAfterSevenSecondsOfSilence) {
+    OpenAndStall();
+    RunFor(3);
+    EXPECT_EQ(Asked().size(), 1);
+    RunFor(4.1);
+
+    Runtime().SetWaitsForWork(true);
+    ExpectTheScene();
+    EXPECT_THAT(Asked(), ElementsAre("", From(2 * kFragment)));
+}
+
+TEST_P(AwaitedDownload, StalledForGoodEndsInThePopupAndRecovers) {
+    ExpectFailedDownload("Disconnect by timeout");
+    Server.On(Path, 3).StallAfter(kFragment);
+    Open();
+    for (size_t attempt = 1; attempt <= 3; ++attempt) {
+        RunIntoStall(attempt * kFragment);
+        RunFor(7.1);
+    }
+    Runtime().SetWaitsForWork(true);
+    ExpectThePopupAndReload();
+
+    Open();
+    ExpectTheScene();
+    EXPECT_THAT(Asked(), ElementsAre("", From(kFragment), From(2 * kFragment), From(3 * kFragment)));
+}
+
+TEST_P(AwaitedDownload, DoesNotHoldUpClosingAndIsResumedInTheNextRun) {
+    OpenAndStall();
+    const auto start = std::chrono::steady_clock::now();
+    Runtime().Close();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2900));
+    RestartGame();
+
+    Open();
+    ExpectTheScene();
+    EXPECT_THAT(Asked(), ElementsAre("", From(2 * kFragment)));
+}
+
+TEST_P(AwaitedDownload, IsResumedAfterAReloginWhichStaysInTheLobby) {
+    OpenAndStall();
+    Runtime().SetWaitsForWork(true);
+    Relogin();
+    ASSERT_TRUE(WaitForState(AssetState::Downloaded));
+    RunFor(1);
+    EXPECT_EQ(Core::SceneController::CurrentSceneName(), "Lobby");
+
+    Open();
+    ExpectTheScene();
+    EXPECT_THAT(Asked(), ElementsAre("", From(2 * kFragment)));
+}
+
+TEST_P(AwaitedDownload, WithOneFlippedByteInTheCacheIsNeverOpened) {
+    Log.ExpectError("Cache corrupted, asset '" + Id + "', checked crc: '" + Bundle()->Crc + "'");
+    Log.ExpectError("Asset '" + Id + "' not loaded to memory, state=NoCache");
+    std::string bytes = Engine::ReadFile(Published);
+    bytes[bytes.size() / 2] ^= 1;
+    Write(Cached, bytes);
+    RestartGame();
+
+    Open();
+    ASSERT_TRUE(WaitUntil(IsDisconnected));
+    EXPECT_EQ(Log.Count("Load from disk"), 0);
+    EXPECT_THAT(Core::AssetBundlesManager::GetAllLoadedAssetBundles(), IsEmpty());
+    EXPECT_FALSE(exists(Cached.parent_path()));
+
+    ExpectThePopupAndReload();
+    Open();
+    ExpectTheScene();
+}
+
+/// The real machine and its wheel, on a first installation.
+class SecondMachine : public SlotFixture {
+protected:
+    void SetUp() override {
+        StartsWithBundles = false;
+        GameFixture::SetUp();
+    }
+
+    void WinTheWheel() {
+        Ledger = Coins();
+        OpenSlot("2_Service");
+        ASSERT_TRUE(WaitForRest());
+        ForceReels({Rows({{1, 4, 2, 5, 101}, {101, 5, 3, 6, 4}, {3, 6, 101, 4, 2}})});
+        TapSpin();
+        ASSERT_TRUE(WaitForScene("BG_2_Service"));
+    }
+
+    void PlayTheWheelAndReturn() {
+        const auto wheel = Engine::FindInScene<SlotsEngine::WheelBonusGameController>();
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                if (wheel) (CanTap(wheel->ClickableLayer) ? wheel->ClickableLayer : wheel->RedBTN)->SimulateClick();
+                return !wheel;
+            },
+            600));
+        WaitForSlot("2_Service");
+        ASSERT_TRUE(WaitForRest());
+        EXPECT_GT(Coins(), Ledger + TakeLandedWin());
+    }
+
+    std::vector<std::string> Downloads() const {
+        std::vector<std::string> files;
+        for (const auto& request : Server.Requests("cdn/*"))
+            files.push_back(std::filesystem::path(request.Path).stem());
+        return files;
+    }
+};
+
+TEST_F(SecondMachine, IsPlayedFromBundlesAndAfterARestartFromTheCacheAlone) {
+    RunToLobby();
+    WinTheWheel();
+    PlayTheWheelAndReturn();
+    EXPECT_THAT(Downloads(), ElementsAre("Slot_2_Service", "BG_2_Service"));
+    EXPECT_EQ(Log.Count("Load from disk"), 2);
+
+    Server.ForgetRequests();
+    RestartGame();
+    WinTheWheel();
+    PlayTheWheelAndReturn();
+    EXPECT_THAT(Downloads(), IsEmpty());
+}
+
+TEST_F(SecondMachine, AWonWheelIsFetchedAlthoughItsFirstDownloadFailed) {
+    Log.ExpectError("Fail load asset res://BG_2_Service");
+    const auto content = Engine::BuiltContentDir();
+    Server.On(BuiltBundles(content).at("BG_2_Service").lexically_relative(content), 3).Refuse();
+    RunToLobby();
+    RunFor(5);
+    ASSERT_EQ(Core::Game().AssetBundles->GetState("res://BG_2_Service"), AssetState::Missing);
+
+    WinTheWheel();
+    PlayTheWheelAndReturn();
+}
+
+/// A web server that knows nothing of the game, serving a folder on loopback.
+class StaticWebServer {
+public:
+    explicit StaticWebServer(const std::filesystem::path& root) {
+        const std::string address = fmt::format("127.0.0.1:{}", ntohs(address_.sin_port));
+        const int log = open(logFile_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        process_ = fork();
+        if (process_ == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            dup2(log, STDERR_FILENO);
+            execlp("busybox", "busybox", "httpd", "-f", "-vv", "-p", address.c_str(), "-h", root.c_str(), nullptr);
+            _exit(EXIT_FAILURE);
+        }
+        close(log);
+    }
+
+    ~StaticWebServer() {
+        if (process_ <= 0) return;
+        kill(process_, SIGKILL);
+        waitpid(process_, nullptr, 0);
+    }
+
+    bool AwaitListening() const {
+        for (int tries = 0; tries < 500; ++tries) {
+            const int probe = socket(AF_INET, SOCK_STREAM, 0);
+            const bool connected = connect(probe, reinterpret_cast<const sockaddr*>(&address_), sizeof address_) == 0;
+            close(probe);
+            if (connected) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+
+    std::string Url() const { return fmt::format("http://127.0.0.1:{}/", ntohs(address_.sin_port)); }
+    std::string Log() const { return Engine::ReadFile(logFile_); }
+
+private:
+    static sockaddr_in FreeAddress() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        const int probe = socket(AF_INET, SOCK_STREAM, 0);
+        EXPECT_EQ(bind(probe, reinterpret_cast<sockaddr*>(&address), size), 0);
+        getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
+        close(probe);
+        return address;
+    }
+
+    TempDirectory directory_;
+    std::filesystem::path logFile_ = directory_.Path() / "log";
+    sockaddr_in address_ = FreeAddress();
+    pid_t process_ = -1;
+};
+
+class ShippedBundle : public BundleFixture {
+protected:
+    ShippedBundle() : BundleFixture("Slot_2_Service") {}
+};
+
+TEST_F(ShippedBundle, IsDownloadedAndResumedFromAStaticWebServer) {
+    Log.ExpectError("Fail load asset");
+    Server.On(Path).CutAfter(100'000);
+    Server.On("cdn/*").Refuse();
+    RunToLobby();
+    RunFor(5);
+    ASSERT_EQ(file_size(Partial), 300'000);
+
+    const StaticWebServer web(Engine::BuiltContentDir() / "cdn");
+    ASSERT_TRUE(web.AwaitListening()) << web.Log();
+    Server.On("api/login").Rewrite([url = web.Url()](auto& login) { login["Settings"]["Urls"]["Cdn"] = url; });
+    Server.ForgetRequests();
+    RestartGame();
+    Open();
+    ExpectTheScene();
+
+    ASSERT_TRUE(WaitUntil([] { return Registry().GetState("res://BG_2_Service") == AssetState::Downloaded; }));
+    EXPECT_TRUE(Engine::ReadFile(Registry().GetAssetFileById("res://BG_2_Service")) ==
+                Engine::ReadFile(BuiltBundles(Engine::BuiltContentDir()).at("BG_2_Service")));
+    EXPECT_THAT(web.Log(), testing::AllOf(HasSubstr("response:206"), HasSubstr("response:200")));
+    EXPECT_THAT(Server.Requests("cdn/*"), IsEmpty());
+}
+
+}  // namespace
+}  // namespace Testing
