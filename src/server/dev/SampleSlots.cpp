@@ -137,7 +137,7 @@ BaseSlotBalance HourlyBonus() {
     for (const auto& [icon, type, amount] : prizes) {
         icons.push_back(icon);
         config.IconsText[icon] = type == Multiply ? "x" + amount : amount;
-        config.Rewards["MiniSlotRewardCalculator"][icon] = {.Type = type, .Amount = amount};
+        config.Rewards["MiniSlotRewardCalculator"].Prizes[icon] = {.Type = type, .Amount = amount};
     }
     config.SpecialMechanics = {LockReels};
     config.LockReelsLogic = {{"Mission", 10}, {"MoneySpent", 500}};

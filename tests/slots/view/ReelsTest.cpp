@@ -8,6 +8,7 @@
 #include "engine/reflect/ClassTable.h"
 #include "engine/reflect/Instantiate.h"
 #include "slots/engine/SlotMainData.h"
+#include "slots/engine/control/AccelerateSlotController.h"
 #include "slots/engine/control/SlotMain.h"
 #include "slots/view/icons/BaseDynamicReelIcon.h"
 #include "slots/view/icons/DividedIcons.h"
@@ -42,6 +43,7 @@ struct Rig {
     std::string Controller = "ScatterSimpleMoveController";
     std::string Starter = "BaseReelStarter";
     std::string Stopper = "BaseReelStoper";
+    std::string Reel = "BaseReel";
 };
 
 /// Three reels of 100 x 100 cells on the strip 0, 1 ... 11, with a state machine but no slot controller.
@@ -86,7 +88,8 @@ protected:
         for (int i = 0; i < kReels; ++i) {
             const auto object = SceneObject::Create("Reel", &Group->Object());
             object->SetLocalPosition(Vec2(100 * i, 0));
-            Group->Reels.push_back(object->Add<BaseReel>());
+            AddByName(*object, rig.Reel);
+            Group->Reels.push_back(object->Find<BaseReel>());
             AddByName(*object, rig.Controller);
             Controller(i).RotateTime = 0.7f + 0.2f * static_cast<float>(i);
             if (const auto buffered = object->Find<BufferedMoveController>()) buffered->IconBufferSize = 2;
@@ -324,6 +327,18 @@ TEST_F(Reels, MasksLeaveExactlyTheWindowOpenAlsoWhenItGrows) {
     EXPECT_EQ(Reel(1).ReelHeight(), 315);
 }
 
+TEST_F(Reels, AReelInPerspectiveShiftsEachMaskByItsOwnOffset) {
+    Build({.Reel = "Reel3D"});
+    const auto reel = Group->Reels[0].As<Reel3D>();
+    reel->UpperMaskShift = {0, 12};
+    reel->DownMaskShift = {0, -20};
+    reel->ReInit();
+
+    const auto isHiddenAt = [&](float y) { return Engine::Mask::Hides(reel->Icons[0]->Object(), {50, y}); };
+    EXPECT_THAT((std::array{isHiddenAt(13), isHiddenAt(11), isHiddenAt(-319), isHiddenAt(-321)}),
+                ElementsAre(true, false, false, true));
+}
+
 TEST_F(Reels, ABufferedReelLeadsItsResultInAlongTheStrip) {
     Build({"BufferedMoveController"});
     const std::pair<std::vector<int>, std::vector<int>> columns[] = {
@@ -412,6 +427,29 @@ TEST_F(Reels, AccelerationNeedsAnEntryThatSuitsTheReels) {
     EXPECT_EQ(Reel(2).Object().Find<BaseReelStarter>()->DelayBeforeSpin, 0.5f);
     EXPECT_EQ(Reel(2).Object().Find<BaseReelStoper>()->TweenDelay, 0.1f);
     EXPECT_EQ(Reel(2).Object().Find<BaseReelRotator>()->MaxSpeed, 80);
+}
+
+TEST_F(Reels, AnAcceleratedSlotsQuickStopShortensThatSpinOnly) {
+    Balance->SlotId = "Fast";
+    Engine::Service<AccelerateModel>().AccelerationData["Fast"] = {
+        .QuickSpinSpeed = 0.1f, .TweenDelay = 0.1f, .MaxSpeed = 80, .SpinSpeed = {2}, .StartDelay = {0}};
+    Build();
+    const auto slot = SceneObject::Create("Controller")->Add<AccelerateSlotController>();
+    slot->PromoId = "Fast";
+    SlotMain::Instance()->SlotController = slot;
+    slot->InitSlot();
+
+    StartSpin();
+    Group->SetCombination(kWindow);
+    QuickStop();
+    ASSERT_TRUE(WaitForLanding(0.45));  // an ordinary quick stop has not even begun to land by then
+    EXPECT_EQ(Seen(), kWindow);
+
+    StartSpin();
+    Group->SetCombination(kOtherWindow);
+    RunFor(2);
+    EXPECT_EQ(Controller(0).State(), RotatorState::SPINNING);
+    ASSERT_TRUE(WaitForLanding(1));
 }
 
 using Icons = Reels;

@@ -65,6 +65,14 @@ TEST_F(Rotators, AnIntriguedWheelSeemsToStopBeforeItsSector) {
     EXPECT_EQ(rotator->StopWheelPosition(3), 2);
 }
 
+TEST_F(Rotators, AWheelWithoutALeastSpeedStillComesToRest) {
+    const auto rotator = SceneObject::Create("Wheel")->Add<SimpleWheelRotator>();
+    rotator->MinSpeed = 0;
+    rotator->RotationStoped.Add(Unowned([this] { ++Rests; }));
+    rotator->RotateWheelTo(1);
+    EXPECT_TRUE(WaitUntil([&] { return Rests > 0; }, 60));
+}
+
 TEST_F(Rotators, AWheelComesBackPastZero) {
     const auto rotator = SceneObject::Create("Wheel")->Add<SimpleWheelRotator>();
     rotator->OnComeBackEnd(Unowned([this] { ++Rests; }));

@@ -27,7 +27,7 @@ public:
     virtual const std::string& GetPromoId() const = 0;
     virtual void SetPromoId(std::string promoId) = 0;
     virtual SlotsEngine::SlotComponents& SlotComponents() = 0;
-    /// Raised every frame by `DoUpdate`; the reels move by it.
+    /// Raised every frame by `DoUpdate`; a reel may ask to be stepped by it.
     virtual Event<>& OnUpdateListener() = 0;
 
     /// Once, when the slot has been assembled.

@@ -28,7 +28,8 @@ public:
     void InitSlot();
     void DestroySlot();
 
-    /// Ends play on this visit: the present spin is still shown and paid, but no other starts. Any state will do.
+    /// Ends play on this visit: the present spin is still shown and paid, but no other starts. Call it only while
+    /// the controller `IsFinished`: free spins would press the refused button for ever.
     void Hold();
     bool IsHeld() const { return isHeld_; }
 

@@ -63,7 +63,7 @@ void BaseBlowMechanic::BlowIcons(Cells cells) {
         const Ref<IReelIcon> icon = reels.GetIconAtIndex(cell);
         if (!icon) continue;
         ShowEffectOn(icon->Object());
-        if (!KeepsIconsUntilRefill()) reels.RemoveIconAtIndex(cell.ReelId, cell.Position, true);
+        if (!KeepsIconsUntilRefill()) reels.RemoveIconAtIndex(cell, true);
     }
     Core::Sound().PlaySfx(SlotSoundIds::BlowIcons);
     Core::Timers().DelayedCall(TimeToBlow, Bind(this, &BaseBlowMechanic::BlowIconsAnimationEnd));
@@ -79,7 +79,7 @@ void BaseBlowMechanic::ShowEffectOn(const SceneObject& icon) {
 void BaseBlowMechanic::BlowIconsAnimationEnd() {
     SlotReelGroup& reels = *SlotComponents().ReelGroup;
     if (KeepsIconsUntilRefill()) {
-        for (const SlotIconPosition cell : blowIconsList_) reels.RemoveIconAtIndex(cell.ReelId, cell.Position, true);
+        for (const SlotIconPosition cell : blowIconsList_) reels.RemoveIconAtIndex(cell, true);
     }
     for (const Ref<SceneObject>& effect : std::exchange(blowObjectsList_, {})) LocalObjectPool::Destroy(effect);
 

@@ -11,25 +11,36 @@ namespace SlotsEngine {
 class SeedGenerator;
 struct BaseSlotBalance;
 
-/// Fills a window from the reel strips: a stop is drawn for each reel, and the strip is laid out from the bottom row
-/// up. Stored streams rely on the order of the draws: one for each reel that turns, from left to right.
-class BaseReelGenerator {
+/// Decides which icons a step of a spin shows.
+class IReelGenerator {
 public:
-    /// The balance must outlive the generator.
-    explicit BaseReelGenerator(const BaseSlotBalance& balance) : balance_(balance) {}
-    virtual ~BaseReelGenerator() = default;
+    virtual ~IReelGenerator() = default;
 
     /// Without a stream, the stops come from the engine's unseeded source.
-    void SetRandomSeedManager(SeedGenerator* streams) { streams_ = streams; }
+    virtual void SetRandomSeedManager(SeedGenerator* streams) = 0;
 
     /// Replaces the cells of `reels` on which `lockIcons` is not 1, and empties the locked reels. A grid without reels
     /// is first given the window's shape. Throws if a strip is missing or empty, or a grid is too small.
-    void Generate(ReelMatrix& reels, ReelMatrix& lockIcons, const SpinMode& mode);
+    virtual void Generate(ReelMatrix& reels, ReelMatrix& lockIcons, const SpinMode& mode) = 0;
 
     /// Makes the next window start from new stops. Otherwise it continues the strips, as a cascade does.
-    void ClearReelPos() { isCachedPos_ = false; }
+    virtual void ClearReelPos() = 0;
     /// Ignored unless there is one position for each reel.
-    void SetReelsPositions(std::span<const int> positions, bool isCached);
+    virtual void SetReelsPositions(std::span<const int> positions, bool isCached) = 0;
+};
+
+/// Fills a window from the reel strips: a stop is drawn for each reel, and the strip is laid out from the bottom row
+/// up. Stored streams rely on the order of the draws: one for each reel that turns, from left to right.
+class BaseReelGenerator : public IReelGenerator {
+public:
+    /// The balance must outlive the generator.
+    explicit BaseReelGenerator(const BaseSlotBalance& balance) : balance_(balance) {}
+
+    void SetRandomSeedManager(SeedGenerator* streams) override { streams_ = streams; }
+    void Generate(ReelMatrix& reels, ReelMatrix& lockIcons, const SpinMode& mode) override;
+    void ClearReelPos() override { isCachedPos_ = false; }
+    void SetReelsPositions(std::span<const int> positions, bool isCached) final;
+
     /// For each reel, the strip index of the next icon.
     std::span<const int> ReelMapPos() const { return reelPos_; }
 

@@ -38,10 +38,9 @@ BaseSlotReward BaseRewardCalculator::Calculate(const ReelMatrix& reels, bool isF
     return {CoinsOf(icons), std::move(icons)};
 }
 
-const SlotPrize* BaseRewardCalculator::FindPrize(int iconId) const {
+const SlotReward::IconReward* BaseRewardCalculator::FindPrize(int iconId) const {
     for (const auto& [calculator, prizes] : balance_.AdditionalConfig.Rewards) {
-        if (calculator != name_) continue;
-        if (const auto prize = prizes.find(iconId); prize != prizes.end()) return &prize->second;
+        if (calculator == name_) return prizes.Find(iconId);
     }
     return nullptr;
 }
@@ -65,12 +64,12 @@ bool ScatterIconsRewardCalculator::IsIconHasReward(int iconId) const {
 }
 
 Core::RewardType MiniSlotRewardCalculator::GetRewardType(int iconId) const {
-    const SlotPrize* prize = FindPrize(iconId);
+    const SlotReward::IconReward* prize = FindPrize(iconId);
     return prize ? prize->Type : Core::RewardType::Coins;
 }
 
 int64_t MiniSlotRewardCalculator::CalculateReward(int iconId, int /*reelId*/, int iconPos) const {
-    const SlotPrize* prize = FindPrize(iconId);
+    const SlotReward::IconReward* prize = FindPrize(iconId);
     return prize && iconPos == kPrizeRow ? prize->Win : 0;
 }
 

@@ -12,15 +12,21 @@ namespace SlotsEngine {
 struct BaseSlotBalance;
 
 /// Pays icons wherever they stand in a window, apart from the paylines.
-class BaseRewardCalculator {
+class IRewardCalculator {
 public:
-    virtual ~BaseRewardCalculator() = default;
+    virtual ~IRewardCalculator() = default;
 
+    /// `bet` is the bet of one line. Throws if the window lacks a reel of the machine.
+    virtual BaseSlotReward Calculate(const ReelMatrix& reels, bool isFreespin, int64_t bet) const = 0;
+};
+
+/// Scans the window reel by reel, and adds up for each icon what a subclass says its cells earn.
+class BaseRewardCalculator : public IRewardCalculator {
+public:
     /// The class name, by which configurations and scenes ask for it.
     std::string_view Name() const { return name_; }
 
-    /// `bet` is the bet of one line. Throws if the window lacks a reel of the machine.
-    virtual BaseSlotReward Calculate(const ReelMatrix& reels, bool isFreespin, int64_t bet) const;
+    BaseSlotReward Calculate(const ReelMatrix& reels, bool isFreespin, int64_t bet) const override;
 
 protected:
     /// The balance must outlive the calculator.
@@ -28,7 +34,7 @@ protected:
 
     const BaseSlotBalance& Balance() const { return balance_; }
     /// What the configuration lists for the icon under this calculator's name; null if nothing.
-    const SlotPrize* FindPrize(int iconId) const;
+    const SlotReward::IconReward* FindPrize(int iconId) const;
 
     virtual bool IsIconHasReward(int iconId) const = 0;
     virtual Core::RewardType GetRewardType(int iconId) const = 0;

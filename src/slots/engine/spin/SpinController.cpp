@@ -25,7 +25,7 @@ bool Respins(const SlotMechanicEnumerable& mechanics) {
     return !Blows(mechanics) && !mechanics.LockWinLines();
 }
 
-std::unique_ptr<BaseReelGenerator> MakeReelGenerator(const BaseSlotBalance& balance) {
+std::unique_ptr<IReelGenerator> MakeReelGenerator(const BaseSlotBalance& balance) {
     if (balance.AdditionalConfig.SpecialMechanics.BlowIcons()) return std::make_unique<BlowIconsReelGenerator>(balance);
     return std::make_unique<BaseReelGenerator>(balance);
 }
@@ -66,7 +66,7 @@ SpinController::SpinController(std::shared_ptr<const BaseSlotBalance> balance, S
     : balance_(std::move(balance)),
       streams_(std::move(streams)),
       reelGenerator_(MakeReelGenerator(*balance_)),
-      linesCalculator_(*balance_, {kUniversalWildIcon}) {
+      linesCalculator_(std::make_unique<BaseLinesCalculator>(*balance_, std::vector{kUniversalWildIcon})) {
     reelGenerator_->SetRandomSeedManager(&streams_);
 }
 
@@ -138,7 +138,7 @@ SpinStepModel SpinController::EvaluateWindow(const SpinRequest& request) {
         }
     }
 
-    PaylinesResultModel lines = linesCalculator_.Calculate(slotReels_, request.Mode);
+    PaylinesResultModel lines = linesCalculator_->Calculate(slotReels_, request.Mode);
     lines.TotalWin *= request.Bet;
     step.SetPaylines(std::move(lines));
     for (const auto& calculator : rewards_) {

@@ -63,8 +63,8 @@ private:
 
     std::shared_ptr<const BaseSlotBalance> balance_;
     SeedGenerator streams_;
-    std::unique_ptr<BaseReelGenerator> reelGenerator_;
-    BaseLinesCalculator linesCalculator_;
+    std::unique_ptr<IReelGenerator> reelGenerator_;
+    std::unique_ptr<ILinesCalculator> linesCalculator_;
     std::vector<std::unique_ptr<BaseRewardCalculator>> rewards_;
 
     /// The window that the steps of a spin work on.

@@ -7,15 +7,18 @@ namespace SlotsEngine {
 using enum ReelStateName;
 using enum ReelStateTrigger;
 
-ReelStateMachine::ReelStateMachine() : BaseStateMachine({Idle, {{START_SPIN, Spin}}}) {
+const std::vector<ReelStateObject> ReelStateMachine::AVAIBLE_STATES{
+    {Idle, {{START_SPIN, Spin}}},
+    {Spin, {{SHOW_MECHANIC, Mechanic}, {SHOW_INTRIGUE, Intrigue}, {STOP_SPIN, Stopping}}},
+    {Mechanic, {{SHOW_INTRIGUE, Intrigue}, {STOP_SPIN, Stopping}}},
+    {Intrigue, {{SHOW_MECHANIC, Mechanic}, {STOP_SPIN, Stopping}}},
+    {Stopping, {{SHOW_MECHANIC, Mechanic}, {SHOW_INTRIGUE, Intrigue}, {SHOW_LINES, Lines}, {SPIN_STOPPED, Idle}}},
+    {Lines, {{LINES_FINISHED, Idle}}},
+};
+
+ReelStateMachine::ReelStateMachine() : BaseStateMachine(AVAIBLE_STATES.front()) {
     LogChannel = SlotsLoggerChannels::ReelStateMachine;
-    AddState(State());
-    AddState({Spin, {{SHOW_MECHANIC, Mechanic}, {SHOW_INTRIGUE, Intrigue}, {STOP_SPIN, Stopping}}});
-    AddState({Mechanic, {{SHOW_INTRIGUE, Intrigue}, {STOP_SPIN, Stopping}}});
-    AddState({Intrigue, {{SHOW_MECHANIC, Mechanic}, {STOP_SPIN, Stopping}}});
-    AddState(
-        {Stopping, {{SHOW_MECHANIC, Mechanic}, {SHOW_INTRIGUE, Intrigue}, {SHOW_LINES, Lines}, {SPIN_STOPPED, Idle}}});
-    AddState({Lines, {{LINES_FINISHED, Idle}}});
+    for (const ReelStateObject& state : AVAIBLE_STATES) AddState(state);
 }
 
 }  // namespace SlotsEngine

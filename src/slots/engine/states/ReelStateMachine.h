@@ -24,6 +24,9 @@ using ReelStateObject = Core::BaseStateObject<ReelStateTrigger, ReelStateName>;
 /// The states of a single reel, starting in `Idle`. The present reels do without it and follow the slot's machine.
 class ReelStateMachine final : public Core::BaseStateMachine<ReelStateTrigger, ReelStateName> {
 public:
+    /// Every state with its ways out, in the order of `ReelStateName`.
+    static const std::vector<ReelStateObject> AVAIBLE_STATES;
+
     ReelStateMachine();
 };
 

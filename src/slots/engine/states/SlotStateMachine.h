@@ -18,6 +18,9 @@ using SlotStateObject = Core::BaseStateObject<SlotStateTrigger, SlotStateName>;
 /// It starts in `FINAL_STEP`, without announcing that, as if a spin had just ended.
 class SlotStateMachine final : public Core::BaseStateMachine<SlotStateTrigger, SlotStateName> {
 public:
+    /// Every state with its ways out, in the order of `SlotStateName`.
+    static const std::vector<SlotStateObject> AVAIBLE_STATES;
+
     SlotStateMachine();
 };
 

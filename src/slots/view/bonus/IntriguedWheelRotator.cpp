@@ -7,8 +7,8 @@
 namespace SlotsEngine {
 namespace {
 
-// Whatever the scene says: the creep is measured by its way, so at a speed near 0 it would never end.
-constexpr float kLeastSpeed = 10;
+// Whatever the scene says: at the foot of its curve the creep would never begin.
+constexpr float kLeastCreepSpeed = 10;
 constexpr float kCreepShortfall = 1;  // degrees
 
 }  // namespace
@@ -34,14 +34,14 @@ float IntriguedWheelRotator::CalculateStopPartLen() const {
 }
 
 void IntriguedWheelRotator::StopRotate() {
-    if (currentWay_ > 0) return SlowDown(std::max(IntrigueSpeed, kLeastSpeed));
+    if (currentWay_ > 0) return SlowDown(std::max(IntrigueSpeed, kLeastCreepSpeed));
 
     const float crept = -currentWay_;
     const float stopPart = CalculateStopPartLen();
     if (crept >= stopPart - kCreepShortfall) return BeginSettling();
 
     const float share = std::clamp(IntrigueCurve.Evaluate(crept / stopPart), 0.0f, 1.0f);
-    currentSpeed_ = std::max(IntrigueSpeed * share, kLeastSpeed);
+    currentSpeed_ = std::max(IntrigueSpeed * share, kLeastCreepSpeed);
     currentWay_ -= currentSpeed_ * Engine::Clock::DeltaTime();
 }
 

@@ -98,7 +98,8 @@ void SimpleWheelRotator::StopRotate() {
 
 void SimpleWheelRotator::SlowDown(float leastSpeed) {
     currentWay_ -= currentSpeed_ * kFrame;
-    currentSpeed_ = glm::clamp(maxSpeedDegree_ * currentWay_ / allWay_, leastSpeed, maxSpeedDegree_);
+    currentSpeed_ =
+        glm::clamp(maxSpeedDegree_ * currentWay_ / allWay_, std::max(leastSpeed, kLeastSpeed), maxSpeedDegree_);
 }
 
 void SimpleWheelRotator::BeginSettling() {

@@ -62,6 +62,9 @@ public:
     Engine::CallList OnWheelComeBacked;
 
 protected:
+    /// Whatever the scene says: a slow-down is measured by its way, so at a speed near 0 it would never end.
+    static constexpr float kLeastSpeed = 5;
+
     void OnStart() override;
     void OnUpdate() override;
 

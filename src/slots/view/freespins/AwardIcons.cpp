@@ -5,6 +5,7 @@
 #include "slots/engine/SlotMainData.h"
 #include "slots/engine/control/SlotMain.h"
 #include "slots/view/reels/SlotReelGroup.h"
+#include "util/collections/Contains.h"
 
 namespace SlotsEngine {
 
@@ -15,7 +16,7 @@ float AwardIcons::Animate(std::span<const int> iconIds, bool (*takesPart)(const 
 
     float longest = 0;
     step->Reels.ForEachCell([&](SlotIconPosition cell, int iconId) {
-        if (std::ranges::find(iconIds, iconId) == iconIds.end()) return;
+        if (!Core::Contains(iconIds, iconId)) return;
         const Ref<IReelIcon> icon = SlotMain::Instance()->ReelGroup->GetIconAtIndex(cell);
         if (!takesPart(icon)) return;
         icons_.push_back(icon);

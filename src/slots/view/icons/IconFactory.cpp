@@ -1,7 +1,5 @@
 #include "slots/view/icons/IconFactory.h"
 
-#include <algorithm>
-
 #include "core/GameCore.h"
 #include "core/pool/LocalObjectPool.h"
 #include "core/scenes/SceneController.h"
@@ -10,6 +8,7 @@
 #include "slots/engine/SlotMainData.h"
 #include "slots/engine/control/SlotMain.h"
 #include "slots/view/reels/SlotReelGroup.h"
+#include "util/collections/Contains.h"
 #include "util/log/AppLogger.h"
 
 namespace SlotsEngine {
@@ -58,7 +57,7 @@ int IconFactory::GetRandomIconId() {
     const bool isFreespins = SlotMainData::Instance()->FreespinModel().IsFreespins;
     const std::vector<int>& excluded = isFreespins ? FSNotRandomIds : NotRandomIds;
     std::vector<int> ids = availableIds_;
-    std::erase_if(ids, [&](int id) { return std::ranges::count(excluded, id) > 0; });
+    std::erase_if(ids, [&](int id) { return Core::Contains(excluded, id); });
     if (ids.empty()) ids = availableIds_;
     return ids.at(Engine::Random::Range(0, static_cast<int>(ids.size())));
 }

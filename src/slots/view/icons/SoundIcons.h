@@ -3,6 +3,7 @@
 #include <string>
 
 #include "slots/view/icons/BaseReelIcon.h"
+#include "slots/view/sound/SlotSounds.h"
 
 namespace SlotsEngine {
 
@@ -37,7 +38,7 @@ private:
 /// The icon that starts the bonus game.
 class IconBonus final : public BaseSoundIcon {
 public:
-    std::string IconSound = "Slot_IconBonus";
+    std::string IconSound = SlotSoundIds::IconBonus;
 
 private:
     Voice CurrentVoice() const override { return {Kind::Bonus, IconSound}; }
@@ -48,7 +49,7 @@ private:
 /// The icon that awards free spins.
 class IconFreespin final : public BaseSoundIcon {
 public:
-    std::string IconSound = "Slot_IconFS";
+    std::string IconSound = SlotSoundIds::IconFS;
 
 private:
     Voice CurrentVoice() const override { return {Kind::Freespin, IconSound}; }
@@ -58,7 +59,7 @@ private:
 
 class IconWild final : public BaseSoundIcon {
 public:
-    std::string IconSound = "Slot_IconWild";
+    std::string IconSound = SlotSoundIds::IconWild;
 
 private:
     Voice CurrentVoice() const override { return {Kind::Wild, IconSound}; }
@@ -73,8 +74,8 @@ class IconScatter final : public BaseSoundIcon {
 public:
     void ReInitIcon() override;
 
-    std::string SoundScatterOne = "Slot_IconScatterOne";
-    std::string SoundScatterTwo = "Slot_IconScatterTwo";
+    std::string SoundScatterOne = SlotSoundIds::IconScatterOne;
+    std::string SoundScatterTwo = SlotSoundIds::IconScatterTwo;
     ScatterType IconType = ScatterType::One;
 
 private:

@@ -48,8 +48,12 @@ public:
     }
     /// Throws when there is no icon.
     int GetIconId(int reel, int icon) const { return GetIconAtIndex(reel, icon)->IconId(); }
+    int GetIconId(SlotIconPosition cell) const { return GetIconId(cell.ReelId, cell.Position); }
     void SetIconAtIndex(int reel, const Ref<IReelIcon>& newIcon, int iconIndex, bool setPosition);
     Ref<IReelIcon> RemoveIconAtIndex(int reel, int iconIndex, bool destroy);
+    Ref<IReelIcon> RemoveIconAtIndex(SlotIconPosition cell, bool destroy) {
+        return RemoveIconAtIndex(cell.ReelId, cell.Position, destroy);
+    }
     /// The cell's centre in the world.
     Engine::Vec3 GetIconDefaultPosition(int reel, int iconIndex) const;
 

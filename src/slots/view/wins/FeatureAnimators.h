@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "slots/engine/spin/WindowRules.h"
 #include "slots/view/wins/BaseSlotAnimator.h"
 
 namespace SlotsEngine {
@@ -89,7 +90,8 @@ private:
 /// The middle row of a wild that covers three by three cells.
 class WildScalingIconsAnimator final : public FeatureAnimator {
 public:
-    static constexpr int IconAnimPosition = 1;
+    static constexpr int IconAnimPosition = kWild3x3Row;
+    static constexpr SlotsEngine::IconAnimZone IconAnimZone = kWild3x3Zone;
 
     WildScalingIconsAnimator() : FeatureAnimator("WildScalingIconsAnimator", Kind::Lasting) {}
 

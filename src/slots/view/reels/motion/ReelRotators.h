@@ -31,6 +31,8 @@ public:
     /// In design pixels a frame, and no more than a row: one icon at most joins each frame.
     float MaxSpeed = 60;
     float AccelerationTime = 0.5f;  // seconds from rest to full speed
+    /// The server may set it; it has no effect.
+    float Acceleration = 0.2f;
 
 private:
     void OnUpdate() override;
@@ -38,7 +40,7 @@ private:
     Ref<BaseMoveController> controller_;  // while it turns
     float speed_ = 0;
 
-    BOOST_DESCRIBE_CLASS(BaseReelRotator, (AbstractReelRotator), (MaxSpeed, AccelerationTime), (), ())
+    BOOST_DESCRIBE_CLASS(BaseReelRotator, (AbstractReelRotator), (MaxSpeed, AccelerationTime, Acceleration), (), ())
 };
 
 }  // namespace SlotsEngine

@@ -5,6 +5,7 @@
 #include "slots/view/reels/AccelerateModel.h"
 #include "slots/view/reels/BaseReel.h"
 #include "slots/view/reels/motion/ScatterSimpleMoveController.h"
+#include "slots/view/sound/SlotSounds.h"
 
 namespace SlotsEngine {
 namespace {
@@ -55,7 +56,7 @@ void ScatterBaseReelStopper::PlayStopSound() {
     if (runsAtOwnPace && Engine::Service<AccelerateModel>().Split() != kSharedSoundSplit) {
         return BaseReelStoper::PlayStopSound();
     }
-    Core::Sound().PlaySfx("Slot_ReelStop", {.InterruptType = Core::SoundInterruptType::DontInterrupt});
+    Core::Sound().PlaySfx(SlotSoundIds::ReelStop, {.InterruptType = Core::SoundInterruptType::DontInterrupt});
 }
 
 void SimpleReelStopper::doStop(BaseMoveController& controller) {

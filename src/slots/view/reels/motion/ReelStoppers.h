@@ -27,6 +27,8 @@ public:
     float EasingDelta = 10;    // design pixels past the row
     /// The effect's name.
     std::string SoundPrefix;
+    /// The server may set it; it has no effect.
+    Engine::Vec2 RadomRange{0};
 
 protected:
     virtual void PlayStopSound();
@@ -36,7 +38,8 @@ private:
 
     Ref<BaseMoveController> controller_;
 
-    BOOST_DESCRIBE_CLASS(BaseReelStoper, (AbstractReelStopper), (TweenDelay, EasingDelta, SoundPrefix), (), ())
+    BOOST_DESCRIBE_CLASS(BaseReelStoper, (AbstractReelStopper), (TweenDelay, EasingDelta, SoundPrefix, RadomRange), (),
+                         ())
 };
 
 /// For machines whose reels land close together: they share one sound, which does not start again while it plays.

@@ -1,10 +1,9 @@
 #include "slots/view/reels/motion/ScatterSimpleMoveController.h"
 
-#include <algorithm>
-
 #include "slots/engine/SlotMainData.h"
 #include "slots/view/reels/AccelerateModel.h"
 #include "slots/view/reels/SlotsConst.h"
+#include "util/collections/Contains.h"
 
 namespace SlotsEngine {
 
@@ -33,7 +32,7 @@ std::string ScatterSimpleMoveController::GetServerSlotId() const {
 }
 
 void ScatterSimpleMoveController::RemoveDelays() {
-    const bool isListed = std::ranges::count(SlotsConst::SpecialReelMoveLogicSlots, GetServerSlotId()) > 0;
+    const bool isListed = Core::Contains(SlotsConst::SpecialReelMoveLogicSlots, GetServerSlotId());
     if (isListed && State() == RotatorState::STARTING) SnapTopIcon();
 }
 
