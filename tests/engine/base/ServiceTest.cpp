@@ -1,6 +1,6 @@
-#include "engine/base/Service.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/base/Service.h"
 
 namespace Engine {
 namespace {

@@ -130,6 +130,7 @@ TEST_F(MissionTypes, TheClockStartsWithTheFirstSpinAndALaterSpinEndsIt) {
     Spin({kLoss});
     EXPECT_NEAR(Manager().Model()->GetTimeLeft(), 23, 5);
     RunFor(30);
+    EXPECT_EQ(Hud().MissionView->Time->Content(), "00:00:00");
     EXPECT_FALSE(IsCelebrating());
     StartSpin({kLoss});
     EXPECT_TRUE(WaitUntil(IsCelebrating));

@@ -60,8 +60,11 @@ void MissionView::OnUpdate() {
 void MissionView::SetProgress(bool instantSet) {
     const auto progress = static_cast<float>(model_->Progress());
     PointerText->SetText(fmt::format("{:.1f}%", progress * 100));
-    if (model_->HasTimer())
-        Time->SetText(Core::StringUtils::ToHMS(std::chrono::duration<double>(model_->GetTimeLeft())));
+    if (model_->HasTimer()) {
+        // Time that is up ends the mission only with the next spin; until then the clock stands at zero.
+        const std::chrono::duration<double> left(std::max<double>(model_->GetTimeLeft(), 0));
+        Time->SetText(Core::StringUtils::ToHMS(left));
+    }
 
     const float climbed = ProgressBar->Value() + Engine::Clock::DeltaTime() / kTimeToFull;
     const float shown = instantSet ? progress : std::min(progress, climbed);
