@@ -241,6 +241,36 @@ TEST_F(Payments, ForgetsThePurchaseWithWhicheverUpdateCarriesTheGrant) {
     ExpectPacksGranted(1);
 }
 
+TEST_F(Payments, GrantsOnceWhenAReloginOvertakesTheAnswerToTheUpdate) {
+    User().SyncForce();
+    Step(5);
+    Server.On(kUserUpdate).HoldAnswer();
+    Runtime().SetWaitsForWork(false);
+    Buy();
+    StepUntil([&] { return PacksIn(Server.Stored(id_)["Coins"]) == 1; });
+    ASSERT_THAT(PendingFiles(), SizeIs(1));
+
+    Game().Relogin();
+    Server.Heal();
+    Runtime().SetWaitsForWork(true);
+    RunToLobby();
+    Step(5);
+    ExpectPacksGranted(1);
+}
+
+TEST_F(Payments, APendingPurchaseIsGrantedWhenItsPriceComesAfterStartUp) {
+    BuyUnreported();
+    const auto price = Pack();
+    Server.Heal();
+    Server.On("api/login").Rewrite([](auto& answer) { answer["Prices"].clear(); });
+    RestartGame();
+    ASSERT_EQ(User().Coins(), startCoins_);
+
+    PriceHelper::RegisterPrices({price});
+    Step(5);
+    ExpectPacksGranted(1);
+}
+
 TEST_F(Payments, TakesADeliveryAgainOnlyWhileItIsPending) {
     BuyUnreported();
     Server.Heal();

@@ -50,6 +50,7 @@ void DefaultPayProcessor::FetchWaitingProducts() {
 void DefaultPayProcessor::OnInitializeFailed(InitializationFailureReason reason) {
     state_ = State::Failed;
     AppLogger::LogErrorCh(kChannel, "{} failed to initialize: {}", Platform::Store().Name(), EnumName(reason));
+    PaymentService::OnInitializeFailed();
 }
 
 std::optional<LocalProductInfo> DefaultPayProcessor::GetLocalPrice(std::string_view storeId) const {

@@ -62,8 +62,7 @@ PaymentService::PaymentService() : payProcessor_(std::make_unique<DefaultPayProc
     for (const AppEvents outcome : {AppEvents::PaymentSuccess, AppEvents::PaymentCanceled, AppEvents::PaymentError}) {
         Events().AddListener(outcome, &HidePreloader);
     }
-    // By then the offers have registered their prices too.
-    Events().AddListener(AppEvents::GameLoaded, Bind(this, &PaymentService::ResumePendingPurchases));
+    Events().AddListener(AppEvents::GameLoaded, Bind(this, &PaymentService::OnGameLoaded));
 }
 
 PaymentService::~PaymentService() = default;
@@ -75,6 +74,7 @@ void PaymentService::InitializePrices(const PriceList& prices) {
     });
     userPrices_.insert(userPrices_.end(), added.begin(), added.end());
     payProcessor_->InitProducts(added);
+    if (isGameLoaded_ && !added.empty()) ResumePendingPurchases();  // start-up does not wait for an offer's prices
 }
 
 std::optional<LocalProductInfo> PaymentService::GetLocalPrice(const PriceModel& price) const {
@@ -120,7 +120,7 @@ std::optional<ProcessingModel> PaymentService::RestorePurchase(std::string_view 
 
     const auto registered = std::ranges::find(userPrices_, pending->PriceVO->Id, &PriceModel::Id);
     if (registered == userPrices_.end()) {
-        AppLogger::LogErrorCh(kChannel, "A pending purchase waits for its price {}", pending->PriceVO->Id);
+        AppLogger::LogCh(kChannel, "A pending purchase waits for its price {}", pending->PriceVO->Id);
         return {};
     }
     (*registered)->ProductInfo = pending->PriceVO->ProductInfo;
@@ -128,13 +128,20 @@ std::optional<ProcessingModel> PaymentService::RestorePurchase(std::string_view 
     return *pending;
 }
 
+void PaymentService::OnGameLoaded() {
+    isGameLoaded_ = true;
+    ResumePendingPurchases();
+}
+
 void PaymentService::ResumePendingPurchases() {
     for (const std::string& id : PendingTransactionIds()) {
+        if (reported_.contains(id)) continue;
         if (const auto pending = RestorePurchase(id)) ValidateOnServer(*pending);
     }
 }
 
 void PaymentService::ValidateOnServer(const ProcessingModel& processing) {
+    reported_.insert(processing.PendingPurchaseId);
     const auto onSuccess = [=, this](const std::string& /*answer*/) { OnPurchaseCompleted(processing); };
     const auto onError = [=, this](ServerError, const OnLoadingFailed&) {
         AppLogger::LogErrorCh(kChannel, "Can not verify purchase on server");

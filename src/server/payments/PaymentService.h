@@ -45,15 +45,21 @@ public:
     void OnPurchaseCompleted(const ProcessingModel& processing);
     static void OnPurchaseFailed(const ProcessingModel& processing);
     static void OnPurchaseCanceled(const ProcessingModel& processing);
+    /// The player hears nothing of it until a purchase fails.
+    static void OnInitializeFailed() {}
 
 private:
     void StartRetries(const ProcessingModel& processing);
+    void OnGameLoaded();
     void ResumePendingPurchases();
     bool IsGranted(const ProcessingModel& processing) const { return granted_.contains(processing.PendingPurchaseId); }
 
     PriceList userPrices_;
     std::unique_ptr<IPayProcessor> payProcessor_;
-    std::set<std::string> retried_;  // transaction ids
+    bool isGameLoaded_ = false;
+    // The transactions of this login
+    std::set<std::string> reported_;
+    std::set<std::string> retried_;
     std::set<std::string> granted_;
 };
 

@@ -94,6 +94,7 @@ void ServerConnector::Send(const CallPtr& call) {
     call->Exchange = RealServerConnector::DoRequest(call->Request, GameConfig::DefaultServerTimeout);
     call->Exchange->Completed = Bind(this, [this, weak = std::weak_ptr(call)] {
         const CallPtr ended = weak.lock();
+        if (ended->IsStale && !ended->Exchange->Error()) ended->Request.OnLateAnswer(ended->Exchange->Text());
         End(ended, [&] { RealServerConnector::RequestCompleted(*ended->Exchange, ended->Request); });
     });
 }

@@ -70,18 +70,18 @@ void ServerSyncService::Sync(const Model& model, Callback<void(bool)> callback) 
 }
 
 void ServerSyncService::WhenStored(const Model& model, Callback<void()> callback) {
-    storeWatches_.push_back({model, std::move(callback)});
+    storeWatches_.emplace_back(new StoreWatch{model, std::move(callback)});
 }
 
 void ServerSyncService::SendUpdate(const Model& model, Callbacks callbacks) {
-    for (StoreWatch& watch : storeWatches_) watch.HasLeft |= watch.Model == model;
+    const std::function<void()> notifyStored = StoreNotice(model);
     model->SyncState.SyncStarted = true;
     const std::vector<std::string> changes = model->GetSyncData(true);
     const std::string data = model->IsSentWhole() ? WrapWhole(changes) : StringUtils::JoinJSON(changes);
 
     const auto onAnswer = [=, this](const std::string& answer) {
         const Model copy = answer.empty() ? nullptr : model->binding_.ReadCopy(answer);
-        if (answer.empty() || copy) NotifyStored(model);
+        if (answer.empty() || copy) notifyStored();
         // A subscriber's fault must not keep the model in flight for good.
         Engine::Guarded("update", [&] {
             if (answer.empty()) return model->SyncFinished(changes);
@@ -94,8 +94,11 @@ void ServerSyncService::SendUpdate(const Model& model, Callbacks callbacks) {
         model->SyncState.FreeSyncState();
         EndUpdate(model, callbacks, false);
     };
-    model->RequestBuilder->Put().SetSync(false).DuplicateRequest(data).SendForText(Bind(this, onAnswer),
-                                                                                   Bind(this, onError));
+    RequestModel request = model->RequestBuilder->Put().SetSync(false).DuplicateRequest(data);
+    request.OnLateAnswer = Unowned([notifyStored](const std::string& answer) {
+        if (answer.empty()) notifyStored();
+    });
+    request.SendForText(Bind(this, onAnswer), Bind(this, onError));
 }
 
 void ServerSyncService::EndUpdate(const Model& model, const Callbacks& callbacks, bool succeeded) {
@@ -105,14 +108,13 @@ void ServerSyncService::EndUpdate(const Model& model, const Callbacks& callbacks
     for (const auto& callback : callbacks) Engine::Guarded("update callback", [&] { callback(succeeded); });
 }
 
-void ServerSyncService::NotifyStored(const Model& model) {
-    for (StoreWatch& watch : std::exchange(storeWatches_, {})) {
-        if (watch.Model == model && watch.HasLeft) {
-            Engine::Guarded("update stored", watch.OnStored);
-        } else {
-            storeWatches_.push_back(std::move(watch));
-        }
-    }
+std::function<void()> ServerSyncService::StoreNotice(const Model& model) {
+    std::erase_if(storeWatches_, [](const auto& watch) { return watch->OnStored.IsEmpty(); });
+    auto watches = storeWatches_;
+    std::erase_if(watches, [&](const auto& watch) { return watch->Model != model; });
+    return [watches] {
+        for (const auto& watch : watches) Engine::Guarded("update stored", std::exchange(watch->OnStored, {}));
+    };
 }
 
 void ServerSyncService::SendFollowUp(const Model& model) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <typeindex>
@@ -26,7 +27,7 @@ public:
     void Sync(const Model& model, Callback<void(bool)> callback = {});
 
     /// Runs `callback` once the server has taken an update of `model` that left after this call, however many fail
-    /// first.
+    /// first. That may be after a relogin, if the update was in flight then.
     void WhenStored(const Model& model, Callback<void()> callback);
 
     /// The service keeps a watched model alive.
@@ -47,8 +48,7 @@ private:
 
     struct StoreWatch {
         ServerSyncService::Model Model;
-        Callback<void()> OnStored;
-        bool HasLeft = false;  // an update has been sent since it began
+        Callback<void()> OnStored;  // empty once it has run
     };
 
     void OnCreate() override;
@@ -58,13 +58,14 @@ private:
     bool IsWatched(const Model& model) const;
     void SendUpdate(const Model& model, Callbacks callbacks);
     void EndUpdate(const Model& model, const Callbacks& callbacks, bool succeeded);
-    void NotifyStored(const Model& model);
+    /// Gives what tells the present watches of `model` that it is stored. It works without the service.
+    std::function<void()> StoreNotice(const Model& model);
     void SendFollowUp(const Model& model);
     void CountEndedRequest();
 
     Engine::OrderedMap<std::type_index, std::vector<Model>> watchedCollection_;
     std::unordered_map<Model, FollowUp> followUps_;
-    std::vector<StoreWatch> storeWatches_;
+    std::vector<std::shared_ptr<StoreWatch>> storeWatches_;
     int syncLength_ = 0;     // requests of the current pass that are still awaited
     double nextUpdate_ = 0;  // game time
 };
