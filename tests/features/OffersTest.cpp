@@ -131,6 +131,22 @@ TEST_F(Offers, AreNeitherActiveNorShownOutsideTheirTime) {
     EXPECT_FALSE(PopsUpByItself());
 }
 
+TEST_F(Offers, ThatRunOutInTheLobbyLeaveADeadButton) {
+    Offer({{"EndTime", static_cast<int>(Config.StartTime) + 100}});
+    Enter();
+    Engine::Clock::Skip(100);
+    RunFor(1.1);
+    Tap("OfferFace");
+    EXPECT_FALSE(IsPopupOpen());
+}
+
+TEST_F(Offers, CollectedBeforeTheirFirstShowDoNotPopUp) {
+    Offer({{"FirstShow", true}});
+    Enter();
+    Sample().Collected(true);
+    EXPECT_FALSE(PopsUpByItself());
+}
+
 TEST_F(Offers, CountDownToMidnightOnTheirButton) {
     Offer({{"Config", {{"ShowTime", {{"ReverseTime", true}}}}}});
     Enter();
@@ -160,12 +176,16 @@ TEST_F(Offers, SoldForMoneyAreCollectedByAPurchaseOfTheirOwnPrice) {
 TEST_F(Offers, WhoseLoaderFailedAreNeitherReadyNorActive) {
     Log.ExpectError("[Sample] Feature resources failed to load: ServerModelContainer");
     Server.On("api/prices").Answer(500);
-    Offer({{"Config", {{"Unlock", {{"PriceType", 2}}}}}});
+    Server.On("api/register").Rewrite([](Json& answer) { answer["User"]["CurrentMission"] = 2; });  // loads the popup
+    Offer({{"FirstShow", true}, {"MinMission", 3}, {"Config", {{"Unlock", {{"PriceType", 2}}}}}});
     RunFor(5);
 
     EXPECT_TRUE(Sample().IsDisposed());
     EXPECT_FALSE(Sample().IsReady());
     EXPECT_FALSE(Sample().IsActive());
+
+    Game().User->SetCurrentMission(3);
+    EXPECT_FALSE(PopsUpByItself());
 }
 
 TEST_F(Offers, GoOnWithoutAResourceThatHasNoPathOrIsMissing) {

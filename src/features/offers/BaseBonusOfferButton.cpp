@@ -1,11 +1,11 @@
 #include "features/offers/BaseBonusOfferButton.h"
 
-#include "core/sound/SoundManager.h"
 #include "engine/text/Text.h"
 #include "engine/widgets/Button.h"
 #include "features/offers/BaseBonusOfferPopup.h"
 #include "features/offers/BaseOfferManager.h"
 #include "util/text/StringUtils.h"
+#include "lobby/ClickSound.h"
 
 namespace Features {
 
@@ -64,8 +64,8 @@ void BaseBonusOfferButton::BonusUnlocked() {
 }
 
 void BaseBonusOfferButton::OpenBonusItem() {
-    // The button stays on the grid after its offer has been collected, and must not pay again.
-    if (itemState_ != State::Enabled || !bonusItemManager_ || bonusItemManager_->IsCollected()) return;
+    // The button stays on the grid after its offer has been collected or has run out, and must not pay or sell then.
+    if (itemState_ != State::Enabled || !bonusItemManager_ || !bonusItemManager_->IsActive()) return;
     ClickSound();
     if (!PopUpTemplate) {
         const auto asset = bonusItemManager_->GetAsset<BaseBonusOfferPopup>(ResSubtypes::Popup);
@@ -79,7 +79,7 @@ void BaseBonusOfferButton::OpenPopup() {
 }
 
 void BaseBonusOfferButton::ClickSound() {
-    Core::Sound().PlaySfx(Core::Sounds::DefaultBtnSfx);
+    View::PlayClickSound();
 }
 
 }  // namespace Features

@@ -47,6 +47,9 @@ class BaseOfferBalance {
 public:
     /// `ResourceId`, parsed at the first call.
     const FeatureResources& Resources() const;
+    /// Another name for `MinMission`, in the server's answer too.
+    int MinLevel() const { return MinMission; }
+    void SetMinLevel(int mission) { MinMission = mission; }
 
     std::optional<std::string> Id;
     std::string PromoId;
@@ -56,7 +59,7 @@ public:
     bool ComingSoon = false;
     int StartTime = 0;  ///< Unix seconds; 0 for none.
     int EndTime = 0;
-    int MinMission = 0;  ///< 0 or 1 for none. Also read as "MinLevel".
+    int MinMission = 0;  ///< 0 or 1 for none.
     BaseOfferBalanceConfig Config;
     std::string ResourceId;
 

@@ -155,7 +155,7 @@ void BaseOfferManager::OnGameResourceLoaded(const Ref<Engine::Component>& resour
 }
 
 void BaseOfferManager::OnActivity(FeatureActivity activity, int value) {
-    if (IsCollected()) return;
+    if (IsCollected() || IsDisposed()) return;
     if (activity == FeatureActivity::Timer) CheckTime(value);
     if (activity == FeatureActivity::UserMissionChange) {
         CheckMission(value);
@@ -176,7 +176,7 @@ void BaseOfferManager::OnActivityLobby(View::GridSystem& lobbyGrid) {
 void BaseOfferManager::OnFirstShow() {
     if (IsPreloadMinUserMissionReached()) LoadResources();
     if (!IsFirstShow()) return UnSubscribeFirstShow();
-    if (!isMinMissionAchieved_ || !isStartTimeAchieved_ || !isEndTimeNotReached_) return;
+    if (IsCollected() || !isMinMissionAchieved_ || !isStartTimeAchieved_ || !isEndTimeNotReached_) return;
     if (const auto asset = GetAsset<BaseBonusOfferPopup>(ResSubtypes::Popup)) OpenPopup(asset->Template);
 }
 
