@@ -27,7 +27,7 @@ AssetBundlesManager::AssetBundlesManager()
 
     if (const auto& behaviour = factory_.GetBehaviour()) {
         behaviour->ApplicationExit.Add(Bind(this, &AssetBundlesManager::StopAllLoad));
-        behaviour->Updated.Add(Bind(this, &AssetBundlesManager::DoLoadFromCdn));
+        behaviour->Updated.Add(Bind(this, &AssetBundlesManager::UpdateTick));
     }
 }
 
@@ -138,7 +138,7 @@ void AssetBundlesManager::ClearLoads() {
 void AssetBundlesManager::StopAllLoad() {
     if (const auto& behaviour = factory_.GetBehaviour()) {
         behaviour->ApplicationExit.Remove(Bind(this, &AssetBundlesManager::StopAllLoad));
-        behaviour->Updated.Remove(Bind(this, &AssetBundlesManager::DoLoadFromCdn));
+        behaviour->Updated.Remove(Bind(this, &AssetBundlesManager::UpdateTick));
     }
     ClearLoads();
 }

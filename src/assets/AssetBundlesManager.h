@@ -74,6 +74,8 @@ private:
     void Register(const std::shared_ptr<BaseBundle>& bundle, const OnCreate& onCreate);
     void ReLoadInternal(BaseBundle& bundle);
     void DoLoadFromCdn();
+    /// Every second. Nothing else starts the next download when one has ended.
+    void UpdateTick() { DoLoadFromCdn(); }
     void OnDownloadSuccess(const std::string& assetId);
     void OnDownloadError(const std::string& assetId, const std::string& error);
     void EndDownload(const std::string& assetId, AssetLoadState result, std::string_view handlerName);

@@ -1,7 +1,6 @@
 #include "assets/AssetManagerBehaviour.h"
 
 #include "core/GameCore.h"
-#include "engine/base/Clock.h"
 #include "engine/content/Scenes.h"
 
 namespace Core {
@@ -16,10 +15,7 @@ void AssetManagerBehaviour::OnCreate() {
 }
 
 void AssetManagerBehaviour::OnUpdate() {
-    const double now = Engine::Clock::GameTime();
-    if (now < updateNext_) return;
-    updateNext_ = now + UpdateInterval;
-    Updated.Raise();
+    if (pump_.IsDue(UpdateInterval)) Updated.Raise();
 }
 
 void AssetManagerBehaviour::OnPause(bool paused) {

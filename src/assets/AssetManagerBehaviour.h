@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/timers/PeriodicCheck.h"
 #include "engine/objects/Component.h"
 
 namespace Core {
@@ -30,7 +31,7 @@ private:
     void OnPause(bool paused) override;
     void OnDestroy() override { ApplicationExit.Raise(); }
 
-    double updateNext_ = 1;  // game time
+    PeriodicCheck pump_;
 };
 
 }  // namespace Core

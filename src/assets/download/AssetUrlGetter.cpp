@@ -1,17 +1,16 @@
 #include "assets/download/AssetUrlGetter.h"
 
-#include "assets/AssetManagerUtils.h"
 #include "assets/framework/PartialAssetBundleManager.h"
 #include "core/GameConfig.h"
 
 namespace Core {
 
 std::string AssetUrlGetter::GetAssetUrl(const std::string& assetId) const {
-    return GetPath(assetId) + PartialAssetBundleManager::GetFilePath(assetId) + AssetManagerUtils::kBundleExtension;
+    return GetPath(assetId) + PartialAssetBundleManager::GetFilePath(assetId) + UrlFileExtenstion;
 }
 
 std::string AssetUrlGetter::GetManifestUrl(const std::string& assetId) const {
-    return GetPath(assetId) + PartialAssetBundleManager::GetFilePath(assetId) + AssetManagerUtils::kManifestExtension;
+    return GetPath(assetId) + PartialAssetBundleManager::GetFilePath(assetId) + ManifestFileExtenstion;
 }
 
 std::string AssetUrlGetter::GetPath(const std::string& assetId) const {

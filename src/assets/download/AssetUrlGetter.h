@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/AssetManagerUtils.h"
 #include "assets/cache/IAssetVersionService.h"
 
 namespace Core {
@@ -7,6 +8,9 @@ namespace Core {
 /// Forms every address on the content server: "<root><platform>/<version>/<folder>/<name>.pack".
 class AssetUrlGetter {
 public:
+    static constexpr const char* UrlFileExtenstion = AssetManagerUtils::kBundleExtension;
+    static constexpr const char* ManifestFileExtenstion = AssetManagerUtils::kManifestExtension;
+
     explicit AssetUrlGetter(std::shared_ptr<IAssetVersionService> versionService)
         : assetVersionService_(std::move(versionService)) {}
     virtual ~AssetUrlGetter() = default;

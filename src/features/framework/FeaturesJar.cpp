@@ -1,7 +1,6 @@
 #include "features/framework/FeaturesJar.h"
 
 #include "core/events/AppEvents.h"
-#include "engine/base/Clock.h"
 #include "features/framework/FeaturesCollection.h"
 
 namespace Features {
@@ -15,9 +14,7 @@ void FeaturesJar::OnStart() {
 }
 
 void FeaturesJar::OnUpdate() {
-    if (Engine::Clock::GameTime() < nextCheck_) return;
-    nextCheck_ = Engine::Clock::GameTime() + CheckInterval;
-    FeaturesCollection->Update();
+    if (check_.IsDue(CheckInterval)) FeaturesCollection->Update();
 }
 
 void FeaturesJar::OnDestroy() {

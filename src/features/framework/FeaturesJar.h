@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/timers/PeriodicCheck.h"
 #include "engine/objects/Component.h"
 
 namespace Features {
@@ -25,7 +26,7 @@ private:
     void OnUpdate() override;
     void OnDestroy() override;
 
-    double nextCheck_ = CheckInterval;
+    Core::PeriodicCheck check_;
 };
 
 }  // namespace Features

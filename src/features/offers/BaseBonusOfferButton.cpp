@@ -4,8 +4,8 @@
 #include "engine/widgets/Button.h"
 #include "features/offers/BaseBonusOfferPopup.h"
 #include "features/offers/BaseOfferManager.h"
-#include "util/text/StringUtils.h"
 #include "lobby/ClickSound.h"
+#include "util/text/StringUtils.h"
 
 namespace Features {
 

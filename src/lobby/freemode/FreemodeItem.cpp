@@ -3,17 +3,13 @@
 #include "core/scenes/LoadScene.h"
 #include "engine/widgets/Button.h"
 #include "lobby/ClickSound.h"
+#include "server/account/ServerManager.h"
 #include "server/account/UserController.h"
 
 namespace View {
-namespace {
-
-constexpr std::string_view kFirstSlot = "1_Vivudar";
-
-}  // namespace
 
 void FreemodeItem::LockButton() {
-    SetLocked(PromoId != kFirstSlot);
+    SetLocked(PromoId != Core::ServerManager::kFirstSlot);
 }
 
 void FreemodeItem::OnClick() {
@@ -37,7 +33,7 @@ void FreemodeItem::OnStart() {
     if (ClickableLayer) ClickableLayer->OnClick.Add(Bind(this, &FreemodeItem::OnClick));
     Hover->OnDown.Add(Bind(this, &FreemodeItem::ShowPress));
     Hover->OnUp.Add(Bind(this, &FreemodeItem::ShowPress));
-    if (PromoId == kFirstSlot) OpenButton();
+    if (PromoId == Core::ServerManager::kFirstSlot) OpenButton();
 }
 
 void FreemodeItem::OnBought() {

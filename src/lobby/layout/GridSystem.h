@@ -4,9 +4,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/timers/PeriodicCheck.h"
 #include "engine/base/Event.h"
 #include "engine/objects/Component.h"
-#include "lobby/layout/PeriodicCheck.h"
 #include "util/geometry/Position32.h"
 
 namespace View {
@@ -74,7 +74,7 @@ private:
     int cellSize_ = 0;
     float pointSize_ = 20;
     Engine::Vec2 resolution_{0};
-    PeriodicCheck watch_;
+    Core::PeriodicCheck watch_;
 
     BOOST_DESCRIBE_CLASS(GridSystem, (Engine::Component), (CellsNumber, UpdateInterval, ShowGizmos, BasePointSize), (),
                          ())

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/timers/PeriodicCheck.h"
 #include "engine/objects/Component.h"
-#include "lobby/layout/PeriodicCheck.h"
 
 namespace View {
 
@@ -31,7 +31,7 @@ private:
 
     Engine::Vec2 resolution_{0};  // the camera's or the parent's size at the last fit
     Engine::Rect cameraBounds_;   // in the world
-    PeriodicCheck watch_;
+    Core::PeriodicCheck watch_;
 
     BOOST_DESCRIBE_CLASS(ResizerSystem, (Engine::Component),
                          (UseSafeArea, CustomScale, BaseResolution, Anchor, UpdateInterval, ShowGizmos), (), ())

@@ -1,8 +1,8 @@
 #include "lobby/shop/BuyItem.h"
 
-#include "core/sound/SoundManager.h"
 #include "engine/text/Text.h"
 #include "engine/widgets/Button.h"
+#include "lobby/ClickSound.h"
 #include "lobby/widgets/DarkenButtonTextComponent.h"
 #include "server/payments/PriceHelper.h"
 #include "server/payments/PriceText.h"
@@ -37,6 +37,10 @@ int64_t BuyItem::GetOldAmount() const {
     return AmountOf(priceType_, data_->OldCoins, data_->OldGems);
 }
 
+void BuyItem::ClickSound() {
+    PlayClickSound();
+}
+
 void BuyItem::ShowFigures() {
     Amount->SetText(StringUtils::NumberOrBlank(GetAmount()));
     OldAmount->SetText(GetOldAmount() == 0 ? "" : "<s>" + StringUtils::NumberOrBlank(GetOldAmount()) + "</s>");
@@ -49,7 +53,7 @@ void BuyItem::BindButton() {
     priceHolder_->ColorResolver.ShiftFactor = DarkenButtonTextComponent::kPressedShift;
     priceHolder_->Init();
 
-    BuyBtn->OnDown.Add([] { Sound().PlaySfx(Sounds::DefaultBtnSfx); });
+    BuyBtn->OnDown.Add(&ClickSound);
     BuyBtn->OnDown.Add(Bind(priceHolder_, &DarkenButtonTextComponent::OnDown));
     BuyBtn->OnRelease.Add(Bind(priceHolder_, &DarkenButtonTextComponent::OnUp));
     BuyBtn->OnClick.Add(Bind(this, [this] { PriceHelper::ProcessPayment(data_); }));

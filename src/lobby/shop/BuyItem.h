@@ -28,6 +28,7 @@ public:
     void Init(std::shared_ptr<Core::PriceModel> priceVO, Core::VirtualPriceType type);
     /// Shows that many marks. With all four the price reads "FREE" and the button shakes.
     void SetBullet(int progress);
+    static void ClickSound();
 
     Core::VirtualPriceType PriceType() const { return priceType_; }
     // 0 when the price has none.

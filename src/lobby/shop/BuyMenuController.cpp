@@ -5,6 +5,7 @@
 #include "core/popups/PopupManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/widgets/Button.h"
+#include "lobby/ClickSound.h"
 #include "lobby/shop/BuyItem.h"
 #include "lobby/shop/PaymentPopUpController.h"
 #include "server/payments/PriceHelper.h"
@@ -21,10 +22,14 @@ void BuyMenuController::OpenPage(VirtualPriceType page) {
     GemsBuyMenu->SetActive(!isCoins);
 }
 
+void BuyMenuController::ClickSound() {
+    PlayClickSound();
+}
+
 void BuyMenuController::OnStart() {
     CoinsTab->OnClick.Add(Bind(this, [this] { OpenPage(VirtualPriceType::Coins); }));
     GemsTab->OnClick.Add(Bind(this, [this] { OpenPage(VirtualPriceType::Gems); }));
-    CloseBtn->OnDown.Add([] { Sound().PlaySfx(Sounds::DefaultBtnSfx); });
+    CloseBtn->OnDown.Add(&ClickSound);
     CloseBtn->OnClick.Add(Bind(this, &BuyMenuController::ClosePopUp));
     if (!GameCore::Active()) return;
 

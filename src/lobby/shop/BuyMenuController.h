@@ -26,6 +26,7 @@ public:
 
     void OpenPage(Core::VirtualPriceType page);
     void ClosePopUp() { Object().Destroy(); }
+    static void ClickSound();
 
     Ref<SceneObject> CoinsBuyMenu, GemsBuyMenu;
     /// The promo ids whose prices fill the pages.

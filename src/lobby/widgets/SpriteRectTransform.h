@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "core/timers/PeriodicCheck.h"
 #include "engine/objects/Component.h"
-#include "lobby/layout/PeriodicCheck.h"
 
 namespace Engine {
 class SpriteRenderer;
@@ -37,7 +37,7 @@ private:
 
     SpriteList sprites_;
     Engine::Vec2 transformSize_{0};
-    PeriodicCheck watch_;
+    Core::PeriodicCheck watch_;
 
     BOOST_DESCRIBE_CLASS(SpriteRectTransform, (Engine::Component), (UpdateFrequency), (), ())
 };

@@ -21,7 +21,6 @@
 namespace Core {
 namespace {
 
-constexpr char kFirstSlot[] = "1_Vivudar";
 constexpr char kFreePurchasesPromoId[] = "FreePurchases";
 
 std::shared_ptr<RequestBuilder> BuilderFor(std::string_view endPoint) {

@@ -17,6 +17,9 @@ struct UserLoginModel;
 /// Logs the player in at start-up, keeps what the answer brings and hands the rest to its owners.
 class ServerManager : public Engine::Tracked {
 public:
+    /// Every player has it open.
+    static constexpr char kFirstSlot[] = "1_Vivudar";
+
     using Gifts = std::vector<std::shared_ptr<GiftModel>>;
 
     /// Queues the login, or the registration, and the fetch of the free-purchase counts as preload actions.

@@ -50,8 +50,8 @@ public:
     }
     Routine GetSendEnumerator(Callback<void()> callback = {}, OnRequestError onError = {});
 
-    /// Set it before sending. It gets the body of a successful answer that a relogin keeps from the two callbacks, before
-    /// the new login is sent. Nothing of the old game is left by then.
+    /// Set it before sending. It gets the body of a successful answer that a relogin keeps from the two callbacks,
+    /// before the new login is sent. Nothing of the old game is left by then.
     Callback<void(const std::string&)> OnLateAnswer;
 
     // Content

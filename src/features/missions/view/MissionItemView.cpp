@@ -3,13 +3,13 @@
 #include <fmt/format.h>
 
 #include "core/GameCore.h"
-#include "core/sound/SoundManager.h"
 #include "engine/content/Resources.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/text/Text.h"
 #include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Button.h"
 #include "features/missions/MissionsManager.h"
+#include "lobby/ClickSound.h"
 #include "server/account/UserController.h"
 
 namespace SlotsEngine::Missions {
@@ -35,7 +35,7 @@ std::string_view PictureOf(std::string_view type) {
 }  // namespace
 
 void MissionItemView::OnCreate() {
-    Button->OnDown.Add([] { Core::Sound().PlaySfx(Core::Sounds::DefaultBtnSfx); });
+    Button->OnDown.Add(&View::PlayClickSound);
     Button->OnClick.Add(Bind(this, &MissionItemView::StartMission));
 }
 
