@@ -10,6 +10,7 @@
 
 #include "engine/RuntimeConfig.h"
 #include "engine/base/Service.h"
+#include "engine/device/Files.h"
 
 namespace Engine {
 
@@ -34,7 +35,10 @@ fs::path DataDirectory::OfUser(const char* application) {
 DataDirectory::DataDirectory() : DataDirectory(Service<RuntimeConfig>().DataDir) {}
 
 DataDirectory::DataDirectory(const fs::path& path) : path_(Created(path)), lock_(path_ / ".lock", O_RDWR | O_CREAT) {
-    if (::flock(lock_.Number(), LOCK_EX | LOCK_NB) == 0) return;
+    if (::flock(lock_.Number(), LOCK_EX | LOCK_NB) == 0) {
+        RemoveAbandonedDrafts(path_);
+        return;
+    }
     if (errno != EWOULDBLOCK) lock_.Fail("cannot lock");
     throw DataDirectoryInUse(fmt::format("The game is already running on {}.", path_.string()));
 }

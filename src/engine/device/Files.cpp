@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr size_t kReadBlockBytes = 64 * 1024;
+constexpr std::string_view kDraftPrefix = ".draft-";
 
 void Write(const fs::path& file, std::string_view bytes, Durability durability) {
     const Descriptor output(file, O_WRONLY | O_CREAT | O_TRUNC);
@@ -37,7 +38,7 @@ void FlushFolderOf(const fs::path& file) {
 
 void ReplaceFile(const fs::path& file, std::string_view bytes, Durability durability) {
     // Named after the thread, not the file: two writers never share it, and no scan for a prefix picks it up.
-    const fs::path draft = file.parent_path() / fmt::format(".draft-{}", ::gettid());
+    const fs::path draft = file.parent_path() / fmt::format("{}{}", kDraftPrefix, ::gettid());
     try {
         Write(draft, bytes, durability);
         fs::rename(draft, file);
@@ -47,6 +48,13 @@ void ReplaceFile(const fs::path& file, std::string_view bytes, Durability durabi
         throw fs::filesystem_error("cannot replace", file, failure.code());
     }
     if (durability == Durability::OnDisk) FlushFolderOf(file);
+}
+
+void RemoveAbandonedDrafts(const fs::path& folder) {
+    std::error_code ignored;
+    for (fs::recursive_directory_iterator entry(folder, ignored); entry != end(entry); entry.increment(ignored)) {
+        if (entry->path().filename().string().starts_with(kDraftPrefix)) fs::remove(entry->path(), ignored);
+    }
 }
 
 std::string ReadFile(const fs::path& file) {

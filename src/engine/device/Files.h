@@ -17,6 +17,10 @@ enum class Durability {
 /// Throws `std::filesystem::filesystem_error`, and then has changed nothing.
 void ReplaceFile(const std::filesystem::path& file, std::string_view bytes, Durability durability = Durability::Cached);
 
+/// Deletes what `ReplaceFile` had begun in and under `folder` when its process was killed. Call it only while nothing
+/// else writes there. What cannot be deleted stays.
+void RemoveAbandonedDrafts(const std::filesystem::path& folder);
+
 /// The whole content of `file`. Throws `std::filesystem::filesystem_error`.
 std::string ReadFile(const std::filesystem::path& file);
 

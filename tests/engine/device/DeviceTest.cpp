@@ -61,6 +61,19 @@ TEST_F(Device, AFileIsReplacedWholeOrNotAtAll) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1) << "a draft was left behind";
 }
 
+TEST_F(Device, AStartClearsAwayTheDraftsOfAKilledRunButNotThoseOfALiveOne) {
+    const fs::path draft = DataDir.Path() / "files" / ".draft-4711";
+    const fs::path save = DataDir.Path() / "files" / "save";
+    fs::create_directories(draft.parent_path());
+    for (const fs::path& file : {draft, save}) ReplaceFile(file, "half of it");
+
+    EXPECT_THROW(DataDirectory second(DataDir.Path()), DataDirectoryInUse);
+    EXPECT_TRUE(fs::exists(draft));
+    RestartEngine();
+    EXPECT_FALSE(fs::exists(draft));
+    EXPECT_TRUE(fs::exists(save));
+}
+
 TEST_F(Device, PreferencesKeepTheirKeysAndTypesOverARestart) {
     const std::string oddKey = "res://Slot \"2\"\n=é";
     Prefs().SetInt(oddKey, -2'000'000'000);

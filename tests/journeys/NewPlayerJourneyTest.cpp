@@ -1,0 +1,211 @@
+#include <cstdlib>
+
+#include "core/popups/PopupManager.h"
+#include "core/scenes/SceneController.h"
+#include "engine/text/Text.h"
+#include "features/missions/MissionModel.h"
+#include "features/missions/MissionsManager.h"
+#include "features/missions/view/MissionCompletePopup.h"
+#include "features/missions/view/MissionsPopup.h"
+#include "features/missions/view/StoryModePopup.h"
+#include "lobby/shop/BuyMenuController.h"
+#include "server/account/UserController.h"
+#include "support/SlotFixture.h"
+
+namespace Testing {
+namespace {
+
+using namespace SlotsEngine::Missions;
+using Core::PopupManager::HasPopup;
+
+constexpr double kReactionSeconds = 0.3;
+constexpr int kMostMovesInAMission = 20'000;
+constexpr int kSpinsBeforeABreak = 2;
+
+/// Where in a mission the player closes the game.
+enum class Break { None, Midway, UnderTheReward, InTheStory };
+
+Break BreakIn(int mission) {
+    switch (mission) {
+        case 1:
+        case 3:
+        case 7:
+        case 9:
+        case 10: return Break::Midway;
+        case 4: return Break::UnderTheReward;
+        case 8: return Break::InTheStory;
+        default: return Break::None;
+    }
+}
+
+/// A player who has only the pointer: no reel is forced, no amount set and no scene loaded from here.
+/// With ORBIREEL_PICTURES in the environment, every step leaves a screenshot.
+class NewPlayerJourney : public SlotFixture {
+protected:
+    NewPlayerJourney() { IsFirstVisit = true; }
+
+    static Core::UserController& User() { return *Core::Game().User; }
+    static MissionsManager& Missions() { return *Core::Game().MissionsManager; }
+
+    void Look(std::string_view moment) {
+        if (!std::getenv("ORBIREEL_PICTURES")) return;
+        Screenshot(fmt::format("new-player-{:03}-{}", ++pictures_, moment));
+    }
+
+    /// Waits for a control, takes in what is around it, and taps it.
+    void Press(const std::string& control, std::string_view moment, double readingSeconds = 1) {
+        ASSERT_TRUE(WaitUntil([&] { return bool(CanTap(control)); })) << CanTap(control).message();
+        RunFor(readingSeconds);
+        Look(moment);
+        Tap(control);
+    }
+
+    void Arrive() {
+        const Json gift = Server.ReadData("gifts.json").at(0);
+        Gems = User().Gems() + gift.at("Gems").get<int64_t>();
+        const int64_t coins = Coins() + gift.at("Coins").get<int64_t>();
+        Press("Agree", "consent");
+        Press("Collect", "gift");
+        EXPECT_EQ(Coins(), coins);
+        EXPECT_EQ(User().Gems(), Gems);
+    }
+
+    /// Nothing is asked again, and nothing that the player owns has changed.
+    void TakeABreak() {
+        const auto belongings = [] {
+            return std::tuple(UserId(), Coins(), User().Gems(), User().CurrentPlanet(), User().CurrentMission());
+        };
+        const auto before = belongings();
+        RestartGame();
+        EXPECT_EQ(belongings(), before);
+        EXPECT_FALSE(Core::PopupManager::CurrentPopup());
+    }
+
+    void EnterMission(const std::string& slotId, int number) {
+        if (!HasPopup<MissionsPopup>()) Press("Go", "map", 2);
+        Press("Movable/Play", "trail");
+        WaitForSlot(slotId);
+        ASSERT_TRUE(Missions().Config());
+        EXPECT_EQ(Missions().Config()->Number, number);
+        RunFor(1);
+        Look("slot");
+    }
+
+    void PlayUntil(const std::function<bool()>& isDone) {
+        for (int moves = 0; !isDone() && !HasFailure(); ++moves) {
+            ASSERT_LT(moves, kMostMovesInAMission) << "stuck in " << Core::SceneController::CurrentSceneName();
+            MakeAMove();
+            RunFor(kReactionSeconds);
+        }
+    }
+
+    void BreakOffAndResume(const std::string& slotId, int number) {
+        const int spins = TimesEntered(SlotStates::PRE_START) + kSpinsBeforeABreak;
+        PlayUntil([&] { return TimesEntered(SlotStates::PRE_START) >= spins; });
+        // A lucky spin leads to the wheel or ends the mission, and then there is nothing to break off.
+        ASSERT_TRUE(WaitUntil([] { return IsAtRest() || IsCelebrating() || IsAtTheWheel(); }, 300));
+        if (IsCelebrating() || IsAtTheWheel()) return;
+
+        const double progress = Missions().Model()->Progress();
+        Look("midway");
+        TakeABreak();
+        EnterMission(slotId, number);
+        EXPECT_NEAR(Missions().Model()->Progress(), progress, 0.02);  // a timed mission keeps whole seconds
+    }
+
+    void HearTheStory(const Json& mission) {
+        const Ref<StoryModePopup> story = Engine::FindInScene<StoryModePopup>();
+        ASSERT_TRUE(story);
+        Press("StoryModePopup", "story-begins", 2);
+        EXPECT_EQ(story->Char1.Text->Content(), mission.value("Character1Message", ""));
+        RunFor(2);
+        EXPECT_EQ(story->Char2.Text->Content(), mission.value("Character2Message", ""));
+        Press("StoryModePopup", "story-ends", 0);
+    }
+
+    void PlayMission(const std::string& slotId, const Json& mission) {
+        const int number = mission.at("Number");
+        SCOPED_TRACE(fmt::format("mission {}", number));
+        ASSERT_NO_FATAL_FAILURE(EnterMission(slotId, number));
+        if (BreakIn(number) == Break::Midway) BreakOffAndResume(slotId, number);
+        PlayUntil(IsCelebrating);
+
+        Gems += mission.at("Gems").get<int64_t>();
+        EXPECT_EQ(User().Gems(), Gems);
+        if (BreakIn(number) == Break::UnderTheReward) return TakeABreak();
+
+        RunFor(1.5);
+        const int64_t coins = Coins();
+        Press("Collect", "reward", 0);
+        RunToLobby();
+        EXPECT_EQ(Coins(), coins);
+        EXPECT_EQ(Server.Stored(UserId()).at("Gems"), Gems);
+        BreakIn(number) == Break::InTheStory ? TakeABreak() : HearTheStory(mission);
+    }
+
+    void WatchTheShipFly() {
+        ASSERT_TRUE(WaitUntil([] { return bool(Engine::FindObject("Flight")); }));
+        RunFor(1);
+        Look("flight");
+        ASSERT_TRUE(WaitUntil([] { return !Engine::FindObject("Flight"); }));
+    }
+
+    /// What the gift and the rewards add up to; nothing else on the journey gives or takes any.
+    int64_t Gems = 0;
+
+private:
+    static bool IsCelebrating() { return HasPopup<MissionCompletePopup>(); }
+    static bool IsAtTheWheel() { return Core::SceneController::CurrentSceneName().starts_with("BG_"); }
+    static bool IsAtRest() {
+        return SlotsEngine::SlotMain::Active() && Slot().StateMachine->IsState(SlotStates::IDLE) &&
+               !Data().FreespinModel().IsFreespins;
+    }
+
+    /// The player is impatient: a second tap on the spin button stops the reels, which keeps the journey short.
+    void MakeAMove() {
+        if (Engine::FindInScene<View::BuyMenuController>()) return BuyCoins();
+        if (IsAtTheWheel() && CanTap("Collect")) return Press("Collect", "wheel");
+        for (const char* control : {"MainButton/Spin", "SkipBigWin", "Red"}) {
+            if (CanTap(control)) return Tap(control);
+        }
+    }
+
+    /// The shop has opened by itself, as it does on about one journey in a hundred.
+    void BuyCoins() {
+        Press("CoinsPage/Pack5/Shaker/Buy", "out-of-coins");
+        Press("StoreSheet/Window/Accept", "store");
+        Press("Ok", "thanks");
+        Press("Close", "shop");
+    }
+
+    int pictures_ = 0;
+};
+
+TEST_F(NewPlayerJourney, LeadsThroughEveryMissionOfEveryPlanet) {
+    ASSERT_NO_FATAL_FAILURE(Arrive());
+
+    int played = 0;
+    for (const Json& planet : Server.ReadData("planets.json")) {
+        const std::string id = planet.at("Id");
+        if (played > 0) WatchTheShipFly();
+        for (const Json& mission : Server.ReadData("missions/" + id + ".json")) {
+            ASSERT_EQ(User().CurrentPlanet(), id);
+            PlayMission(planet.at("Slot"), mission);
+            ASSERT_FALSE(HasFailure());
+            EXPECT_EQ(User().CurrentMission(), ++played + 1);
+        }
+    }
+    EXPECT_GE(played, 12);
+    RunFor(2);
+    Look("the-end");
+
+    TakeABreak();
+    EXPECT_EQ(StoredCoins(), Coins());
+    EXPECT_EQ(Server.Requests("api/register").size(), 1u);
+    Press("FreeMode", "map-at-the-end", 2);
+    Press("Vivudar", "free-mode");
+    WaitForSlot("1_Vivudar");
+}
+
+}  // namespace
+}  // namespace Testing

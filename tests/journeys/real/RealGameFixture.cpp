@@ -1,0 +1,125 @@
+#include "journeys/real/RealGameFixture.h"
+
+#include <csignal>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "engine/device/Files.h"
+#include "engine/draw/Screen.h"
+#include "engine/window/Window.h"
+
+namespace Testing {
+namespace {
+
+using namespace std::chrono_literals;
+using Engine::Bitmap;
+namespace Screen = Engine::Screen;
+
+constexpr auto kPatience = 120s;
+constexpr auto kGlancePeriod = 20ms;
+constexpr double kSettlingSeconds = 2;
+
+constexpr int kPatchRadius = 12;   // pixels around a control's middle that are compared
+constexpr double kTolerance = 12;  // their mean difference, of 255; a control may pulse or glint
+
+double Difference(const Bitmap& one, glm::ivec2 inOne, const Bitmap& other, glm::ivec2 inOther) {
+    const glm::ivec2 from = glm::max(-inOne, -kPatchRadius);
+    const glm::ivec2 to = glm::min(glm::ivec2(one.Width, one.Height) - inOne, kPatchRadius);
+    int sum = 0;
+    for (int y = from.y; y < to.y; ++y) {
+        for (int x = from.x; x < to.x; ++x) {
+            const Engine::Pixel a = one.At(inOne.x + x, inOne.y + y);
+            const Engine::Pixel b = other.At(inOther.x + x, inOther.y + y);
+            sum += std::max({std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B)});
+        }
+    }
+    return static_cast<double>(sum) / ((to.x - from.x) * (to.y - from.y));
+}
+
+}  // namespace
+
+void RealGameFixture::Rehearse(const std::string& control) {
+    Screen::SetPixelSize(kWindowSize);
+    ASSERT_TRUE(WaitUntil([&] { return bool(CanTap(control)); })) << CanTap(control).message();
+    RunFor(kSettlingSeconds);
+
+    Engine::Vec2 point;
+    ASSERT_TRUE(WidgetQuery(control).Aim(point));
+    Memorize(control, point);
+    Tap(control);
+}
+
+void RealGameFixture::Memorize(const std::string& name, Engine::Vec2 point) {
+    point.y = Screen::Size().y - point.y;
+    sights_[name] = {point / Screen::Size() * Engine::Vec2(kWindowSize), Engine::Service<Engine::Window>().Capture()};
+}
+
+std::string RealGameFixture::AccountOnDisk() const {
+    const std::filesystem::path file = Home() / "preferences.json";
+    return exists(file) ? Json::parse(Engine::ReadFile(file)).value("UID", "") : "";
+}
+
+void RealGameFixture::Launch() {
+    // The desktop bus's library, which SDL starts with a real window, loses one buffer.
+    Engine::ReplaceFile(home_.Path() / "leaks", "leak:libdbus-1.so\n");
+    const std::string home = home_.Path();
+    program_.emplace(
+        std::vector<std::string>{desktop_.Variable(), "XDG_DATA_HOME=" + home, "XDG_RUNTIME_DIR=" + home,
+                                 "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "LP_NUM_THREADS=2",
+                                 "LSAN_OPTIONS=suppressions=" + home + "/leaks",
+                                 BuiltContentDir().parent_path() / "bin" / "orbireel"},
+        home_.Path() / "log");
+}
+
+void RealGameFixture::EndWith(int signal) {
+    program_->Signal(signal);
+    EXPECT_EQ(program_->Wait(), signal == SIGKILL ? 128 + SIGKILL : EXIT_SUCCESS) << ProgramLog();
+    EXPECT_THAT(ProgramLog(), testing::Not(testing::HasSubstr("error: ")));
+    program_.reset();
+
+    // The next run must not be taken for ready on the strength of this one's last picture.
+    const auto showsNothing = [&] {
+        return std::ranges::none_of(sights_, [&](const auto& sight) { return Shows(sight.first); });
+    };
+    EXPECT_TRUE(Await(showsNothing));
+}
+
+testing::AssertionResult RealGameFixture::Await(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (!condition()) {
+        const bool hasEnded = program_ && program_->HasEnded();
+        if (hasEnded || std::chrono::steady_clock::now() > deadline) {
+            const auto file = BuiltContentDir().parent_path() / "real-game-failure.png";
+            Engine::ReplaceFile(file, desktop_.Picture().ToPng());
+            return testing::AssertionFailure() << (hasEnded ? "the game has ended" : "it did not happen") << "; see "
+                                               << file << " and the log:\n" << ProgramLog();
+        }
+        std::this_thread::sleep_for(kGlancePeriod);
+    }
+    return testing::AssertionSuccess();
+}
+
+bool RealGameFixture::Shows(const std::string& name) const {
+    const auto& [position, picture] = sights_.at(name);
+    return Difference(picture, position, desktop_.Picture(), kWindowCorner + position) <
+           kTolerance;
+}
+
+testing::AssertionResult RealGameFixture::AwaitSight(const std::string& name) {
+    return Await([&] { return Shows(name); }) << "waiting to see " << name;
+}
+
+testing::AssertionResult RealGameFixture::Click(std::initializer_list<std::string> controls) {
+    for (const std::string& control : controls) {
+        if (const auto seen = AwaitSight(control); !seen) return seen;
+        desktop_.Click(kWindowCorner + sights_.at(control).Position);
+    }
+    return testing::AssertionSuccess();
+}
+
+std::string RealGameFixture::ProgramLog() const {
+    return Engine::ReadFile(home_.Path() / "log");
+}
+
+}  // namespace Testing
