@@ -19,7 +19,7 @@ using namespace SlotsEngine::Missions;
 using Core::PopupManager::HasPopup;
 
 constexpr double kReactionSeconds = 0.3;
-constexpr int kMostMovesInAMission = 20'000;
+constexpr int kMostMovesInAMission = 5000;
 constexpr int kSpinsBeforeABreak = 2;
 
 /// Where in a mission the player closes the game.
@@ -128,7 +128,7 @@ protected:
         SCOPED_TRACE(fmt::format("mission {}", number));
         ASSERT_NO_FATAL_FAILURE(EnterMission(slotId, number));
         if (BreakIn(number) == Break::Midway) BreakOffAndResume(slotId, number);
-        PlayUntil(IsCelebrating);
+        ASSERT_NO_FATAL_FAILURE(PlayUntil(IsCelebrating));
 
         Gems += mission.at("Gems").get<int64_t>();
         EXPECT_EQ(User().Gems(), Gems);
@@ -165,7 +165,7 @@ private:
     void MakeAMove() {
         if (Engine::FindInScene<View::BuyMenuController>()) return BuyCoins();
         if (IsAtTheWheel() && CanTap("Collect")) return Press("Collect", "wheel");
-        for (const char* control : {"MainButton/Spin", "SkipBigWin", "Red"}) {
+        for (const char* control : {"MainButton/Spin", "SkipBigWin", "Red/Lit"}) {
             if (CanTap(control)) return Tap(control);
         }
     }

@@ -64,12 +64,11 @@ void RealGameFixture::Launch() {
     // The desktop bus's library, which SDL starts with a real window, loses one buffer.
     Engine::ReplaceFile(home_.Path() / "leaks", "leak:libdbus-1.so\n");
     const std::string home = home_.Path();
-    program_.emplace(
-        std::vector<std::string>{desktop_.Variable(), "XDG_DATA_HOME=" + home, "XDG_RUNTIME_DIR=" + home,
-                                 "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "LP_NUM_THREADS=2",
-                                 "LSAN_OPTIONS=suppressions=" + home + "/leaks",
-                                 BuiltContentDir().parent_path() / "bin" / "orbireel"},
-        home_.Path() / "log");
+    program_.emplace(std::vector<std::string>{desktop_.Variable(), "XDG_DATA_HOME=" + home, "XDG_RUNTIME_DIR=" + home,
+                                              "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "LP_NUM_THREADS=2",
+                                              "LSAN_OPTIONS=suppressions=" + home + "/leaks",
+                                              BuiltContentDir().parent_path() / "bin" / "orbireel"},
+                     home_.Path() / "log");
 }
 
 void RealGameFixture::EndWith(int signal) {
@@ -92,8 +91,9 @@ testing::AssertionResult RealGameFixture::Await(const std::function<bool()>& con
         if (hasEnded || std::chrono::steady_clock::now() > deadline) {
             const auto file = BuiltContentDir().parent_path() / "real-game-failure.png";
             Engine::ReplaceFile(file, desktop_.Picture().ToPng());
-            return testing::AssertionFailure() << (hasEnded ? "the game has ended" : "it did not happen") << "; see "
-                                               << file << " and the log:\n" << ProgramLog();
+            return testing::AssertionFailure()
+                   << (hasEnded ? "the game has ended" : "it did not happen") << "; see " << file << " and the log:\n"
+                   << ProgramLog();
         }
         std::this_thread::sleep_for(kGlancePeriod);
     }
@@ -102,8 +102,7 @@ testing::AssertionResult RealGameFixture::Await(const std::function<bool()>& con
 
 bool RealGameFixture::Shows(const std::string& name) const {
     const auto& [position, picture] = sights_.at(name);
-    return Difference(picture, position, desktop_.Picture(), kWindowCorner + position) <
-           kTolerance;
+    return Difference(picture, position, desktop_.Picture(), kWindowCorner + position) < kTolerance;
 }
 
 testing::AssertionResult RealGameFixture::AwaitSight(const std::string& name) {

@@ -46,7 +46,8 @@ private:
     /// On this desktop the game opens its smallest window, the cheapest to draw, in the middle.
     static constexpr glm::ivec2 kDesktopSize{753, 480};
     static constexpr glm::ivec2 kWindowSize{640, 360};
-    static constexpr glm::ivec2 kWindowCorner{(kDesktopSize.x - kWindowSize.x) / 2, (kDesktopSize.y - kWindowSize.y) / 2};
+    static constexpr glm::ivec2 kWindowCorner{(kDesktopSize.x - kWindowSize.x) / 2,
+                                              (kDesktopSize.y - kWindowSize.y) / 2};
 
     struct Sight {
         glm::ivec2 Position;  // in the window

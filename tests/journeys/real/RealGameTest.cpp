@@ -1,12 +1,13 @@
 #include <csignal>
 #include <random>
+#include <thread>
 
 #include "app/Settings.h"
 #include "engine/device/Files.h"
 #include "engine/widgets/ProgressBar.h"
 #include "features/missions/view/MissionView.h"
-#include "server/account/UserController.h"
 #include "journeys/real/RealGameFixture.h"
+#include "server/account/UserController.h"
 
 namespace Testing {
 namespace {
@@ -16,6 +17,22 @@ using Engine::ReadFile;
 using LocalServer::Kind;
 
 constexpr char kSpin[] = "MainButton/Spin";
+
+// There is no seed to print: where a kill lands depends on the scheduler as much as on the draw.
+int Between(int least, int most) {
+    std::random_device entropy;
+    return std::uniform_int_distribution(least, most)(entropy);
+}
+
+/// The only wait by the clock: whatever the game is doing by then, it must survive.
+void Linger(int mostMilliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(Between(0, mostMilliseconds)));
+}
+
+int KillsAskedFor(int otherwise) {
+    const char* asked = std::getenv("ORBIREEL_KILLS");
+    return asked ? std::stoi(asked) : otherwise;
+}
 
 class RealGame : public RealGameFixture {
 protected:
@@ -44,6 +61,24 @@ TEST_F(RealGame, TakesANewPlayerToASpinAndKeepsItOnItsOwnServer) {
     EXPECT_NEAR(accounts.All(account, Kind::Mission).at("1").at("Progress").get<double>(), oneSpin, 1e-6);
     // More, if the spin has had the time to end and has won.
     EXPECT_GE(accounts.Find({account}).value().at("Coins"), coinsAfterTheBet);
+}
+
+TEST_F(RealGame, StartsAgainAfterAKillWhileItsOwnServerMakesTheAccount) {
+    ASSERT_NO_FATAL_FAILURE(Rehearse("Agree"));
+    for (int kills = KillsAskedFor(2); kills > 0 && !HasFailure(); --kills) {
+        remove_all(Home());
+        Launch();
+        ASSERT_TRUE(Await([&] { return exists(Home() / "server"); }));
+        Linger(kills % 2 == 0 ? 50 : 1000);  // while the database is made; up to the registration and beyond
+        EndWith(SIGKILL);
+        const std::string account = AccountOnDisk();
+
+        Launch();
+        ASSERT_TRUE(AwaitSight("Agree"));
+        EndWith(SIGTERM);
+        EXPECT_TRUE(account.empty() || account == AccountOnDisk());
+        EXPECT_TRUE(LocalServer::Store(Home() / "server").Find({AccountOnDisk()}));
+    }
 }
 
 /// Kills the game again and again on one data directory, and inspects what it leaves.
@@ -104,8 +139,6 @@ protected:
                    paid_.size(), leftPending_.size(), repeatedGrants_, partialDownloads_);
     }
 
-    std::mt19937 Random{std::random_device()()};
-
 private:
     static std::vector<fs::path> FilesUnder(const fs::path& folder) {
         std::vector<fs::path> files;
@@ -128,13 +161,6 @@ private:
     }
 
     static bool IsPurchase(const fs::path& file) { return file.filename().string().starts_with("pay_"); }
-
-    int Between(int least, int most) { return std::uniform_int_distribution(least, most)(Random); }
-
-    /// The only waits by the clock: whatever the game is doing by then, it must survive.
-    void Linger(int mostMilliseconds) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(Between(0, mostMilliseconds)));
-    }
 
     std::function<bool()> IsAskedAgain(const std::string& path) const {
         return [this, path, before = Server.Requests(path).size()] { return Server.Requests(path).size() > before; };
@@ -256,10 +282,9 @@ private:
 
 TEST_F(RealGameKilled, StartsAgainOnItsAccountWithSoundFilesAndEveryPurchase) {
     constexpr int kMoments = static_cast<int>(Moment::Count);
-    const char* asked = std::getenv("ORBIREEL_KILLS");
-    std::vector<int> moments(asked ? std::stoi(asked) : kMoments);
+    std::vector<int> moments(KillsAskedFor(kMoments));
     for (size_t kill = 0; kill < moments.size(); ++kill) moments[kill] = static_cast<int>(kill % kMoments);
-    std::ranges::shuffle(moments, Random);
+    std::ranges::shuffle(moments, std::random_device());
 
     for (int kills = 0; const int moment : moments) {
         SCOPED_TRACE(fmt::format("kill {}, at moment {}", ++kills, moment));
