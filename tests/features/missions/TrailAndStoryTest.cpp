@@ -76,6 +76,12 @@ TEST_F(Trail, CannotBeClosedWhileThePlanetGrows) {
     EXPECT_FALSE(HasPopup<MissionsPopup>());
 }
 
+TEST_F(Trail, TakesNoSecondTapWhileItsMissionOpens) {
+    OpenTrail();
+    Tap("Play");
+    EXPECT_FALSE(CanTap("Play"));
+}
+
 TEST_F(Trail, FollowsNewMissionsForAsLongAsItExists) {
     User().SetCurrentMission(3);
     OpenTrail();
