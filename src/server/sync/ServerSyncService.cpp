@@ -138,6 +138,13 @@ bool ServerSyncService::IsWatched(const Model& model) const {
     return list != watchedCollection_.end() && std::ranges::find(list->second, model) != list->second.end();
 }
 
+std::vector<ServerSyncService::Model> ServerSyncService::Unconfirmed(std::type_index modelClass) const {
+    const auto list = watchedCollection_.find(modelClass);
+    std::vector<Model> models = list == watchedCollection_.end() ? std::vector<Model>() : list->second;
+    std::erase_if(models, [](const Model& model) { return !model->SyncState.Modified; });
+    return models;
+}
+
 void ServerSyncService::Attach(const Model& model) {
     if (!model->IsSynchronizable() || IsWatched(model)) return;
     model->SyncState.EnableSync = true;

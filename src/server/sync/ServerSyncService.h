@@ -30,6 +30,9 @@ public:
     /// first. That may be after a relogin, if the update was in flight then.
     void WhenStored(const Model& model, Callback<void()> callback);
 
+    /// The watched models of a class with changes that the server has not confirmed yet.
+    std::vector<Model> Unconfirmed(std::type_index modelClass) const;
+
     /// The service keeps a watched model alive.
     void Attach(const Model& model);
     void Detach(const Model& model);

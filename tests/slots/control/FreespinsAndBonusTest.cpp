@@ -120,6 +120,24 @@ TEST_F(Freespins, ASeriesLeftInItsLastSpinEndsAtTheNextVisitAndOnlyThen) {
     EXPECT_EQ(TimesEntered(SlotStates::PRE_START), 3);
 }
 
+TEST_F(Freespins, ASeriesIsNeitherLostNorPaidAgainWhenTheServerHasMissedItsUpdates) {
+    Open();
+    WinFreespins();
+    AwaitSpin({kLine});
+    Server.On("api/user-slot-data/put").Answer(500);
+    ASSERT_TRUE(WaitForState(SlotStates::ALL_LINES_ANIMATION));
+    LeaveSlot();
+
+    OpenSlot("Fixture");
+    AwaitSpin({kLine});
+    EXPECT_EQ(Settle(), 2 * kLineWin);
+    LeaveSlot();
+
+    OpenSlot("Fixture");
+    EXPECT_EQ(Settle(), 0);
+    EXPECT_EQ(TimesEntered(SlotStates::PRE_START), 3);
+}
+
 TEST_F(Freespins, AKillDuringTheClosingOverlayNeitherLosesNorRepeatsThePayment) {
     Open();
     WinFreespins();

@@ -40,22 +40,25 @@ void AddMissingLocks(BaseSlotUserData& user, const BaseSlotBalance& balance) {
     }
 }
 
-/// Back from a bonus game the record on hand is the newer one, if an update of it has failed or is still on its way.
-void CarryOver(const BaseSlotUserData& from, BaseSlotUserData& to) {
-    to.SetFsData(from.FsData());
-    to.SetBgData(from.BgData());
+/// The record on hand is newer than the loaded one if an update of it has failed or is still on its way. Going by the
+/// server's would lose free spins, or play and pay them again.
+void CarryOver(const std::shared_ptr<BaseSlotUserData>& from, BaseSlotUserData& to) {
+    to.SetFsData(from->FsData());
+    to.SetBgData(from->BgData());
     to.FsData().IsInterrupted = std::exchange(to.FsData().IsFreespins, false);
+    Core::ServerSyncService::DetachSync(from);
 }
 
-void ReplaceUserData(SlotMainData& slot, const std::shared_ptr<BaseSlotUserData>& loaded) {
+void ReplaceUserData(SlotMainData& slot, const BaseSlotDataLoader& loader) {
+    const std::shared_ptr<BaseSlotUserData>& loaded = loader.SlotUserData;
     const bool hadSeriesWin = slot.IsSeriesWin();
     const auto previous = std::exchange(slot.UserData, loaded);
     if (hadSeriesWin) slot.SetWin(0);  // the series has stored it, and brings it back when it resumes
-    if (!previous) return;
-    if (previous->Criteria() != loaded->Criteria()) return previous->Dispose();
 
-    CarryOver(*previous, *loaded);
-    Core::ServerSyncService::DetachSync(previous);
+    const bool isBackFromBonusGame = previous && previous->Criteria() == loaded->Criteria();
+    if (isBackFromBonusGame) return CarryOver(previous, *loaded);
+    if (previous) previous->Dispose();
+    if (loader.UnconfirmedUserData) CarryOver(loader.UnconfirmedUserData, *loaded);
 }
 
 }  // namespace
@@ -139,7 +142,7 @@ void SlotBuilder::ProcessBalance() {
 
     SlotMainData& slot = *SlotMainData::Instance();
     slot.SlotModel = dataLoader_->SlotBalance;
-    ReplaceUserData(slot, user);
+    ReplaceUserData(slot, *dataLoader_);
     AddMissingLocks(*user, balance);
     slot.Lines = static_cast<int>(balance.PaylineMap.size());
     slot.ReelsCount = static_cast<int>(balance.Reels.size());

@@ -3,6 +3,7 @@
 #include "core/GameCore.h"
 #include "core/timers/IDelayedCallService.h"
 #include "server/requests/RequestBuilder.h"
+#include "server/sync/ServerSyncService.h"
 #include "slots/engine/data/BaseSlotBalance.h"
 #include "slots/engine/data/BaseSlotUserData.h"
 
@@ -12,6 +13,14 @@ namespace {
 using Core::RequestBuilder;
 
 constexpr char kMissionSuffix[] = "_Mission";
+
+std::shared_ptr<BaseSlotUserData> FindUnconfirmed(const std::string& recordId) {
+    for (const auto& model : Core::Game().SyncService->Unconfirmed(typeid(BaseSlotUserData))) {
+        auto record = std::static_pointer_cast<BaseSlotUserData>(model);
+        if (record->SlotId == recordId) return record;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -25,11 +34,14 @@ auto BaseSlotDataLoader::Receiver(void (BaseSlotDataLoader::*process)(std::share
 }
 
 void BaseSlotDataLoader::Load(bool isMission) {
+    const std::string recordId = isMission ? promoId_ + kMissionSuffix : promoId_;
+    UnconfirmedUserData = FindUnconfirmed(recordId);
+
     const auto onError = Bind(this, &BaseSlotDataLoader::OnErrorCallback);
     RequestBuilder::PromoId(promoId_)
         .CreateRequest(Core::ServerEndPoints::SlotBalance)
         .SendRequest<BaseSlotBalance>(Receiver(&BaseSlotDataLoader::ProcessSlotBalance), onError);
-    RequestBuilder::PromoId(isMission ? promoId_ + kMissionSuffix : promoId_)
+    RequestBuilder::PromoId(recordId)
         .SetSync(true)
         .CreateRequest(Core::ServerEndPoints::UserSlotData)
         .SendRequest<BaseSlotUserData>(Receiver(&BaseSlotDataLoader::ProcessSlotUserData), onError);

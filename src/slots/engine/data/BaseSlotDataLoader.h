@@ -26,6 +26,8 @@ public:
     std::shared_ptr<const BaseSlotBalance> SlotBalance;
     /// Watched by the synchronisation service.
     std::shared_ptr<BaseSlotUserData> SlotUserData;
+    /// The same record from an earlier visit, if the server still lacked some of its changes when it was asked.
+    std::shared_ptr<BaseSlotUserData> UnconfirmedUserData;
 
 protected:
     virtual void ProcessSlotBalance(std::shared_ptr<BaseSlotBalance> data) { SlotBalance = std::move(data); }
