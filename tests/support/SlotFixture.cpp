@@ -1,7 +1,6 @@
 #include "support/SlotFixture.h"
 
 #include <algorithm>
-#include <set>
 
 #include <fmt/ranges.h>
 
@@ -11,6 +10,7 @@
 #include "server/account/UserController.h"
 #include "slots/view/hud/SlotUIController.h"
 #include "slots/view/reels/SlotReelGroup.h"
+#include "support/Appraiser.h"
 #include "util/prefs/IPlayerPrefs.h"
 #include "util/prefs/PlayerPrefsConst.h"
 
@@ -28,50 +28,6 @@ constexpr char kFixtureMachine[] = R"({
                      "FreespinIcons": {"List": [110], "Count": 3, "OnOneReel": true}},
     "Bonus": {"Mult": [4, 4], "EndCondition": [0, 0]}}
 })";
-
-/// Prices windows from a machine's data on the server, for a bet of one.
-class Appraiser {
-public:
-    explicit Appraiser(const Json& machine)
-        : machine_(machine), special_(machine.at("AdditionalConfig").at("SpecialIcons")) {}
-
-    int64_t Price(const ReelMatrix& window) const {
-        int64_t win = 0;
-        for (const Json& line : machine_.at("PaylineMap")) win += PriceLine(window, line);
-        for (const int scatter : Listed("/ScatterIcons")) win += Pays(scatter, window.CountIcons(scatter));
-        return win;
-    }
-
-private:
-    std::set<int> Listed(const std::string& path) const {
-        return special_.value(Json::json_pointer(path), std::set<int>());
-    }
-    bool IsWild(int icon) const { return icon == 0 || !Listed(fmt::format("/WildIconsMap/{}", icon)).empty(); }
-    bool StandsIn(int wild, int icon) const {
-        return wild == 0 || Listed(fmt::format("/WildIconsMap/{}", wild)).contains(icon);
-    }
-
-    int64_t Pays(int icon, int count) const {
-        const Json pays = machine_.at("Paytable").value(std::to_string(icon), Json::array());
-        const size_t entry = machine_.at("Reels").size() - std::min<size_t>(count, machine_.at("Reels").size());
-        return entry < pays.size() ? pays[entry].get<int64_t>() : 0;
-    }
-
-    int64_t PriceLine(const ReelMatrix& window, const Json& line) const {
-        int icon = window.At(0, line[0]);
-        int count = 0;
-        for (; count < window.ReelCount(); ++count) {
-            const int next = window.At(count, line[count]);
-            if (Listed("/BonusIcons").contains(next) || Listed("/FreespinIcons/List").contains(next)) break;
-            if (next != icon && !(IsWild(next) ? StandsIn(next, icon) : StandsIn(icon, next))) break;
-            if (IsWild(icon) && next != 0) icon = next;
-        }
-        return Listed("/ScatterIcons").contains(icon) ? 0 : Pays(icon, count);
-    }
-
-    const Json& machine_;
-    const Json& special_;
-};
 
 }  // namespace
 
@@ -120,7 +76,7 @@ void SlotFixture::BookWindow() {
         if (Data().UserData->LockedReels().at(cell.ReelId) == 1) computed.At(cell.ReelId, cell.Position) = icon;
     });
     EXPECT_EQ(landed.ToString(), computed.ToString());
-    landedWin_ += Appraiser(machine_).Price(landed) * ShownBet() / std::ssize(machine_.at("PaylineMap"));
+    landedWin_ += Appraiser(machine_, ShownBet()).Price(landed);
 }
 
 // Coming and going

@@ -29,10 +29,22 @@ ReelMatrix LosingWindow();
 ///     OpenSlot("1_Vivudar");
 ///     Play({Rows({{1, 1, 1, 2, 3}, ...})});  // books the bet and the win, and holds the coins against `Ledger`
 class SlotFixture : public LobbyFixture {
-protected:
+public:
     using Json = TestServer::Json;
     using Windows = std::vector<ReelMatrix>;
 
+    static SlotsEngine::SlotMain& Slot() { return *SlotsEngine::SlotMain::Instance(); }
+    static SlotsEngine::SlotMainData& Data() { return *SlotsEngine::SlotMainData::Instance(); }
+    static SlotsEngine::SlotUIController& Hud() { return *Slot().SlotComponents->SlotUI; }
+    static ReelMatrix IconsOnReels();
+    static std::string UserId();
+    /// The total bet on the console.
+    static int64_t ShownBet();
+    static int64_t Coins();
+    /// For every spin from now on in this visit, one window for each step. None gives the machine its own reels back.
+    static void ForceReels(const Windows& windows);
+
+protected:
     void SetUp() override;
     void StartEngine() override;
 
@@ -48,8 +60,6 @@ protected:
 
     // Playing
 
-    /// For every spin from now on in this visit, one window for each step. None gives the machine its own reels back.
-    static void ForceReels(const Windows& windows);
     /// Taps the spin button, and takes the bet on the console off `Ledger`.
     void TapSpin();
     /// Steps until the slot starts a spin by itself, which lands on `windows`.
@@ -68,9 +78,6 @@ protected:
 
     /// What the windows that have landed since the last call are worth.
     int64_t TakeLandedWin() { return std::exchange(landedWin_, 0); }
-    /// The total bet on the console.
-    static int64_t ShownBet();
-    static int64_t Coins();
     /// Waits for rest and books what has landed; the coins must then equal `Ledger`. Gives the win.
     int64_t Settle();
     /// Also moves `Ledger`.
@@ -79,12 +86,6 @@ protected:
     /// The server's copy of the free spins on a machine.
     Json StoredFreespins(const std::string& slotId) const;
     void PresetFreespins(const std::string& slotId, const Json& freespins);
-
-    static SlotsEngine::SlotMain& Slot() { return *SlotsEngine::SlotMain::Instance(); }
-    static SlotsEngine::SlotMainData& Data() { return *SlotsEngine::SlotMainData::Instance(); }
-    static SlotsEngine::SlotUIController& Hud() { return *Slot().SlotComponents->SlotUI; }
-    static ReelMatrix IconsOnReels();
-    static std::string UserId();
 
     /// The coins that the player should have.
     int64_t Ledger = 0;

@@ -45,9 +45,13 @@ void ReturnReport::Add(const Round& round) {
     spinsWithFeature_ += round.FreespinsPlayed > 0 || round.BonusGames > 0;
 }
 
-double ReturnReport::Margin() const {
+double ReturnReport::Deviation() const {
     const double variance = std::max(0.0, PerSpin(totalSquared_) - std::pow(PerSpin(total_), 2));
-    return kIntervalWidth * std::sqrt(variance / spins_) / totalBet_;
+    return std::sqrt(variance) / totalBet_;
+}
+
+double ReturnReport::Margin() const {
+    return kIntervalWidth * Deviation() / std::sqrt(spins_);
 }
 
 std::string ReturnReport::Frequency(int64_t count) const {

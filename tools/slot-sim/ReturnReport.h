@@ -15,6 +15,8 @@ public:
 
     /// The share of the bets that came back; 1 is all.
     double Return() const { return ShareOfBets(total_); }
+    /// The standard deviation of one round's win, in bets.
+    double Deviation() const;
     /// The true return lies within this of `Return()` in 19 runs of 20.
     double Margin() const;
     /// The share of paid spins that won coins, by themselves or through what they set off.

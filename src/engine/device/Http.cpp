@@ -79,6 +79,7 @@ void Http::Wait() {
 void Http::Update() {
     if (exchanges_.empty()) return;
     Transfer();
+    if (holdsAnswers_) return;
     for (const auto& exchange : std::vector(exchanges_)) exchange->Report();  // A callback may send more.
     std::erase_if(exchanges_, [](const auto& exchange) { return !exchange->IsRunning(); });
 }

@@ -23,6 +23,8 @@ public:
     bool IsReachable(const std::string& url) const;
     /// For tests: while set, nothing is reachable and every exchange that starts fails.
     void SetOffline(bool offline) { offline_ = offline; }
+    /// For tests: while set, exchanges run but `Update` reports nothing. It is a slow network that repeats exactly.
+    void SetHoldsAnswers(bool holds) { holdsAnswers_ = holds; }
 
     /// No exchange is running or waiting to be reported.
     bool IsIdle() const;
@@ -48,6 +50,7 @@ private:
     std::vector<std::shared_ptr<HttpExchange>> exchanges_;
     double secondsWaited_ = 0;
     bool offline_ = false;
+    bool holdsAnswers_ = false;
 };
 
 }  // namespace Engine

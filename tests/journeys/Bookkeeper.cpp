@@ -1,0 +1,317 @@
+#include "journeys/Bookkeeper.h"
+
+#include <algorithm>
+#include <span>
+
+#include "core/events/AppEvents.h"
+#include "core/scenes/GameScenes.h"
+#include "core/scenes/SceneController.h"
+#include "engine/text/Text.h"
+#include "features/missions/MissionsManager.h"
+#include "server/account/GiftModel.h"
+#include "server/account/ServerManager.h"
+#include "server/account/UserController.h"
+#include "server/payments/PriceModel.h"
+#include "slots/engine/spin/FeatureRules.h"
+#include "slots/engine/spin/SeedGenerator.h"
+#include "slots/view/hud/SlotUIController.h"
+#include "support/Appraiser.h"
+
+namespace Testing {
+namespace {
+
+using Core::AppEvents;
+using Core::Events;
+using Core::Game;
+using Json = TestServer::Json;
+using Kind = TestServer::Kind;
+
+constexpr int64_t kCoinsPerBetUnit = 1000;
+constexpr int64_t kUnlockGems = 3000;
+constexpr int kPurchasesBeforeFree = 4;
+constexpr int kLargestMultiplier = 6;
+constexpr char kSlotWithMultiplier[] = "1_Vivudar";
+constexpr char kMissionSuffix[] = "_Mission";
+constexpr char kPaymentPath[] = "api/payment";
+
+std::string FreePurchaseKey(const Json& price) {
+    return fmt::format("{}_{}", price.at("PromoId").get<std::string>(), price.at("Price").get<double>());
+}
+
+/// From the label at a series' end, which reads "x3".
+int ShownMultiplier() {
+    return std::stoi(SlotFixture::Hud().FSMult->FindInChildren<Engine::Text>()->Content().substr(1));
+}
+
+}  // namespace
+
+Bookkeeper::Bookkeeper(const TestServer& server, Diary& diary) : server_(server), diary_(diary) {
+    for (const Json& gift : server.ReadData("gifts.json")) gifts_[gift.at("Id")] = gift;
+    for (const Json& price : server.ReadData("prices.json")) prices_[price.at("Id")] = price;
+    for (const Json& planet : server.ReadData("planets.json")) {
+        const std::string slotId = planet.at("Slot");
+        machines_[slotId] = server.ReadData("slots/" + slotId + ".json");
+        for (const Json& mission : server.ReadData("missions/" + planet.at("Id").get<std::string>() + ".json")) {
+            missions_[mission.at("Number")] = mission;
+        }
+    }
+}
+
+void Bookkeeper::Follow() {
+    if (!Core::GameCore::Active() || !Game().User) {
+        user_ = nullptr;
+        return;
+    }
+    if (user_ != Game().User.get()) OpenBooks();
+
+    FollowSlot();
+    FollowBonusGame();
+    FollowMissions();
+    FollowGifts();
+    FollowUnlocks();
+    Compare();
+}
+
+void Bookkeeper::OpenBooks() {
+    user_ = Game().User.get();
+    userId_ = user_->Id.value();
+    const Json stored = server_.Stored(userId_);
+    coins_ = stored.at("Coins");
+    gems_ = stored.at("Gems");
+    mission_ = stored.at("CurrentMission");
+    openSlots_ = stored.at("OpenSlots").size();
+    shownWin_ = 0;
+    visit_ = {};
+    ReadStoredSeries();
+
+    waitingGifts_.clear();
+    for (const auto& [id, gift] : gifts_) {
+        if (server_.Stored(userId_, Kind::Gift, id).is_null()) waitingGifts_.insert(id);
+    }
+
+    const Json counts = server_.Stored(userId_, Kind::Promo, "FreePurchases");
+    purchasesToFree_.clear();
+    if (!counts.is_null()) counts.at("JsonValue").at("Items").get_to(purchasesToFree_);
+    earlierReports_ = server_.Requests(kPaymentPath).size();
+    receiptsOfLogin_.clear();
+
+    Events().AddListener(AppEvents::GameTeardown, Bind(this, &Bookkeeper::PayShownWin));
+    Events().AddListener(AppEvents::SlotUnload, Bind(this, &Bookkeeper::PayShownWin));
+    Events().AddListener(AppEvents::FreespinsStarted, Bind(this, &Bookkeeper::PayShownWin));
+    Events().AddListener(AppEvents::FreespinsFinished, Bind(this, &Bookkeeper::EndSeries));
+    Events().AddListener(AppEvents::PaymentStart, Bind(this, &Bookkeeper::BeginPurchase));
+    Events().AddListener(AppEvents::PaymentSuccess, Bind(this, &Bookkeeper::GrantPurchase));
+    diary_.Count("login", fmt::format("{} coins, {} gems, mission {}", coins_, gems_, mission_));
+}
+
+void Bookkeeper::ReadStoredSeries() {
+    series_.clear();
+    const Json bets = server_.ReadData("bets.json");
+    const Json records = server_.AllStored(userId_, Kind::Slot);
+    for (const auto& [record, data] : records.items()) {
+        const Json stored = Json::parse(data.value("FsData", "{}"), nullptr, false);
+        if (!stored.is_object()) continue;
+
+        const std::string slotId = record.substr(0, record.find(kMissionSuffix));
+        const int64_t lineBet =
+            bets.at(slotId).at("Bets").at(stored.value("BetId", 0)).get<int64_t>() * kCoinsPerBetUnit;
+        series_[record] = {.SpinsLeft = stored.value("Freespins", 0),
+                           .Bet = lineBet * std::ssize(machines_.at(slotId).at("PaylineMap")),
+                           .Win = stored.value("CurrentWin", int64_t{0})};
+    }
+}
+
+void Bookkeeper::Book(const std::string& what, int64_t coins, int64_t gems) {
+    coins_ += coins;
+    gems_ += gems;
+    diary_.Count(what, fmt::format("{:+} coins, {:+} gems", coins, gems));
+}
+
+void Bookkeeper::Compare() {
+    // A shown win may be paid in any frame before it falls due.
+    if (user_->Coins() == coins_ + shownWin_) PayShownWin();
+    EXPECT_EQ(user_->Coins(), coins_) << "with " << shownWin_ << " shown and unpaid";
+    EXPECT_EQ(user_->Gems(), gems_);
+    EXPECT_GE(std::min(coins_, gems_), 0);
+}
+
+void Bookkeeper::ExpectStored() const {
+    const Json stored = server_.Stored(userId_);
+    EXPECT_EQ(stored.at("Coins"), coins_);
+    EXPECT_EQ(stored.at("Gems"), gems_);
+}
+
+// The slots
+
+// A scene is loaded at the end of a frame, so these subscriptions come before the slot's first step.
+void Bookkeeper::FollowSlot() {
+    if (!Core::SceneController::IsOnSlotScene() || !SlotsEngine::SlotMain::Active()) return;
+    SlotsEngine::SlotStateMachine& machine = *SlotFixture::Slot().StateMachine;
+    if (visit_.StateMachine == &machine) return;
+
+    const std::string& slotId = SlotFixture::Data().SlotModel->SlotId;
+    const bool isMission = Game().MissionsManager->IsMission();
+    visit_ = {.StateMachine = &machine,
+              .SlotId = slotId,
+              .Record = isMission ? slotId + kMissionSuffix : slotId,
+              .IsBetFree = isMission && missions_.at(mission_).at("Type").get<std::string>().starts_with("FreeMaxBet")};
+
+    const auto on = [&](SlotStates state, auto action) { machine.Subscribe(state, Bind(this, action)); };
+    on(SlotStates::STARTING, [this, &machine] {
+        if (machine.TriggeredWith() == SlotsEngine::SlotStateTrigger::DO_START_SPIN) BeginSpin();
+    });
+    on(SlotStates::PRE_WIN_ANIMATION, &Bookkeeper::Land);
+    on(SlotStates::ALL_LINES_ANIMATION, [this] { ShowWin(visit_.LineWin); });
+    on(SlotStates::LINES_REPRESENT_ANIMATION, &Bookkeeper::EndLastStep);
+    on(SlotStates::FINAL_STEP, &Bookkeeper::EndSpin);
+    on(SlotStates::IDLE, &Bookkeeper::PayShownWin);
+    on(SlotStates::HOLD, &Bookkeeper::PayShownWin);
+}
+
+void Bookkeeper::BeginSpin() {
+    PayShownWin();
+    EXPECT_FALSE(visit_.HasWonBonus) << "a spin has begun in place of the bonus game";
+    ++spins_;
+    visit_.Bet = SlotFixture::ShownBet();
+
+    Series& series = series_[visit_.Record];
+    visit_.IsFreespin = series.SpinsLeft > 0;
+    if (visit_.IsFreespin) {
+        EXPECT_EQ(visit_.Bet, series.Bet) << "free spins are played at the bet that won them";
+        return diary_.Count("free spin", fmt::format("{} left", --series.SpinsLeft));
+    }
+
+    EXPECT_EQ(series.Win, 0) << "a series has not been paid";
+    if (visit_.IsBetFree) return diary_.Count("spin on a mission's free bet");
+    ++paidSpins_;
+    Book("paid spin", -visit_.Bet);
+}
+
+void Bookkeeper::Land() {
+    if (SlotFixture::Data().SpinResult.CurrentStep > 0) diary_.Count("respin or cascade");
+    const ReelMatrix window = SlotFixture::IconsOnReels();
+    const Appraiser appraiser(machines_.at(visit_.SlotId), visit_.Bet);
+    visit_.LineWin = appraiser.PriceLines(window);
+    ShowWin(appraiser.PriceScatters(window));
+}
+
+void Bookkeeper::ShowWin(int64_t win) {
+    if (win == 0) return;
+    (visit_.IsFreespin ? series_[visit_.Record].Win : shownWin_) += win;
+    diary_.Note(fmt::format("{} shown as won", win));
+}
+
+void Bookkeeper::EndLastStep() {
+    visit_.FreespinsWon = SlotFixture::Data().SpinResult.GameState.Freespins;
+    // The wallet would show a wrong sum only at the series' end, far from its cause.
+    if (visit_.IsFreespin) EXPECT_EQ(SlotFixture::Data().Win(), series_[visit_.Record].Win);
+}
+
+void Bookkeeper::EndSpin() {
+    visit_.HasWonBonus = SlotFixture::Data().SpinResult.EndsInBonus();
+    if (visit_.FreespinsWon == 0) return;
+
+    Series& series = series_[visit_.Record];
+    diary_.Count("free spins won", std::to_string(visit_.FreespinsWon));
+    series.SpinsLeft += std::exchange(visit_.FreespinsWon, 0);
+    series.Bet = visit_.Bet;
+}
+
+void Bookkeeper::PayShownWin() {
+    if (shownWin_ != 0) Book("win paid", std::exchange(shownWin_, 0));
+}
+
+// The multiplier is shown only after the event.
+void Bookkeeper::EndSeries() {
+    Core::Timers().DoInMainThread(Bind(this, &Bookkeeper::PaySeries));
+}
+
+void Bookkeeper::PaySeries() {
+    const Series series = std::exchange(series_[visit_.Record], {});
+    EXPECT_EQ(series.SpinsLeft, 0) << "a series has ended early";
+
+    const int multiplier = visit_.SlotId == kSlotWithMultiplier ? ShownMultiplier() : 1;
+    EXPECT_EQ(multiplier, std::clamp(multiplier, 1, kLargestMultiplier));
+    Book("series paid", series.Win * multiplier);
+}
+
+// The game credits the whole of a bonus game in its scene's first frame, which is the next one.
+void Bookkeeper::FollowBonusGame() {
+    if (!Core::SceneController::CurrentSceneName().starts_with(Core::GameScenes::BonusGamePrefix)) return;
+    if (!std::exchange(visit_.HasWonBonus, false)) return;
+    Core::Timers().DoInMainThread(Bind(this, [this, win = DrawWheel() * visit_.Bet] { Book("wheel paid", win); }));
+}
+
+/// Reads ahead in the random stream from which the game is about to draw.
+int Bookkeeper::DrawWheel() const {
+    SlotsEngine::SeedGenerator streams(std::string(SlotsEngine::kBonusGameStreams),
+                                       Core::RandomGeneratorsTypes::Xorshift32);
+    streams.InitSeed(visit_.Bet, false);
+    streams.Save();  // a new stream's seed, for the game to find
+
+    const Json& table = machines_.at(visit_.SlotId).at("AdditionalConfig").at("Bonus");
+    for (int bets = 0;;) {
+        const int entry = streams.Range(0, static_cast<int>(table.at("Mult").size()) - 1);
+        bets += table.at("Mult").at(entry).get<int>();
+        if (table.at("EndCondition").at(entry) != 1) return bets;
+    }
+}
+
+// The lobby
+
+void Bookkeeper::FollowMissions() {
+    if (user_->CurrentMission() == mission_) return;
+    ASSERT_EQ(user_->CurrentMission(), mission_ + 1);
+    const Json& mission = missions_.at(mission_++);
+    Book("mission paid", mission.at("Coins"), mission.at("Gems"));
+}
+
+void Bookkeeper::FollowGifts() {
+    std::erase_if(waitingGifts_, [this](const std::string& id) {
+        const auto isThis = [&](const auto& gift) { return gift->Id == id; };
+        if (std::ranges::any_of(Game().Server->AvailableGifts, isThis)) return false;
+        Book("gift collected", gifts_.at(id).at("Coins"), gifts_.at(id).at("Gems"));
+        return true;
+    });
+}
+
+void Bookkeeper::FollowUnlocks() {
+    if (user_->OpenSlots().size() == openSlots_) return;
+    EXPECT_LE(++openSlots_, machines_.size()) << "a slot has been unlocked twice";
+    Book("slot unlocked", 0, -kUnlockGems);
+}
+
+void Bookkeeper::BeginPurchase(const std::shared_ptr<Core::PriceModel>& price) {
+    isPurchaseFree_ = purchasesToFree_[FreePurchaseKey(prices_.at(price->Id))] == kPurchasesBeforeFree;
+}
+
+void Bookkeeper::GrantPurchase(const std::shared_ptr<Core::PriceModel>& price) {
+    const Json& listed = prices_.at(price->Id);
+    const bool isFree = std::exchange(isPurchaseFree_, false);
+    if (!isFree) ClaimReceipt(price->Id);
+
+    int& paid = purchasesToFree_[FreePurchaseKey(listed)];
+    paid = isFree ? 0 : std::min(paid + 1, kPurchasesBeforeFree);
+    Book(isFree ? "free purchase" : "purchase", listed.value("Coin", int64_t{0}), listed.value("Gem", int64_t{0}));
+}
+
+// A receipt may come again in a later login: the game cannot know that an update whose answer was lost has been stored.
+void Bookkeeper::ClaimReceipt(const std::string& priceId) {
+    const std::vector<ReceivedRequest> reports = server_.Requests(kPaymentPath);
+    for (const ReceivedRequest& report : std::span(reports).subspan(earlierReports_)) {
+        if (report.Data.at("PriceId") != priceId || !receiptsOfLogin_.insert(report.Data.at("Receipts")).second)
+            continue;
+        grantedReceipts_.insert(report.Data.at("Receipts"));
+        return;
+    }
+    ADD_FAILURE() << "price " << priceId << " has been granted more often than paid for";
+}
+
+void Bookkeeper::ExpectPurchasesGranted() const {
+    for (const ReceivedRequest& report : server_.Requests(kPaymentPath)) {
+        if (report.UserId != userId_) continue;
+        EXPECT_TRUE(grantedReceipts_.contains(report.Data.at("Receipts"))) << "never granted: " << report.Data;
+    }
+}
+
+}  // namespace Testing

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "journeys/Diary.h"
+#include "support/SlotFixture.h"
+
+namespace Core {
+class PriceModel;
+class UserController;
+}  // namespace Core
+
+namespace Testing {
+
+/// Keeps a ledger of the player's coins and gems beside a running game, and fails the test in the frame in which the
+/// two differ.
+///
+/// It learns from the game only what has happened: a spin began, a window landed, a gift was taken. What that is worth,
+/// and whether it was due at all, it works out from the server's data and its own records. Every login opens the books
+/// anew from what the server has stored.
+class Bookkeeper : public Engine::Tracked {
+public:
+    Bookkeeper(const TestServer& server, Diary& diary);
+
+    /// Call after every frame.
+    void Follow();
+
+    /// Fails the test unless the server holds the ledger's coins and gems.
+    void ExpectStored() const;
+    /// Fails the test if the server has heard of a purchase of this account that was never granted.
+    void ExpectPurchasesGranted() const;
+
+    /// A player is logged in.
+    bool IsOpen() const { return static_cast<bool>(user_); }
+    int64_t Coins() const { return coins_; }
+    /// Over all logins: the spins begun, and those of them that were paid for.
+    int64_t Spins() const { return spins_; }
+    int64_t PaidSpins() const { return paidSpins_; }
+
+private:
+    using Json = TestServer::Json;
+
+    /// Free spins, running or waiting.
+    struct Series {
+        int SpinsLeft = 0;
+        int64_t Bet = 0;
+        int64_t Win = 0;
+    };
+
+    /// What is known of the slot that was opened last.
+    struct Visit {
+        Ref<Engine::Tracked> StateMachine;
+        std::string SlotId;
+        std::string Record;  // the server's key; mission play has free spins of its own
+        bool IsBetFree = false;
+
+        int64_t Bet = 0;
+        bool IsFreespin = false;
+        int64_t LineWin = 0;  // of the window that landed last
+        int FreespinsWon = 0;
+        bool HasWonBonus = false;
+    };
+
+    void OpenBooks();
+    void ReadStoredSeries();
+    void Book(const std::string& what, int64_t coins, int64_t gems = 0);
+    void Compare();
+
+    // The slots
+    void FollowSlot();
+    void BeginSpin();
+    void Land();
+    void ShowWin(int64_t win);
+    void EndLastStep();
+    void EndSpin();
+    void PayShownWin();
+    void EndSeries();
+    void PaySeries();
+    void FollowBonusGame();
+    int DrawWheel() const;
+
+    // The lobby
+    void FollowMissions();
+    void FollowGifts();
+    void FollowUnlocks();
+    void BeginPurchase(const std::shared_ptr<Core::PriceModel>& price);
+    void GrantPurchase(const std::shared_ptr<Core::PriceModel>& price);
+    void ClaimReceipt(const std::string& priceId);
+
+    const TestServer& server_;
+    Diary& diary_;
+
+    // The server's data, by id
+    std::map<std::string, Json> machines_;
+    std::map<std::string, Json> gifts_;
+    std::map<std::string, Json> prices_;
+    std::map<int, Json> missions_;
+
+    // This login
+    Ref<Core::UserController> user_;
+    std::string userId_;
+    int64_t coins_ = 0;
+    int64_t gems_ = 0;
+    int64_t shownWin_ = 0;  // outside a series, and not paid yet
+    int mission_ = 0;
+    size_t openSlots_ = 0;
+    std::set<std::string> waitingGifts_;
+    std::map<std::string, Series> series_;        // by record
+    std::map<std::string, int> purchasesToFree_;  // paid since the last free one, by the server's key
+    bool isPurchaseFree_ = false;
+    size_t earlierReports_ = 0;
+    std::set<std::string> receiptsOfLogin_;
+    Visit visit_;
+
+    // All logins
+    std::set<std::string> grantedReceipts_;
+    int64_t spins_ = 0;
+    int64_t paidSpins_ = 0;
+};
+
+}  // namespace Testing

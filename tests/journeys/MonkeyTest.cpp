@@ -1,0 +1,371 @@
+#include <algorithm>
+#include <iostream>
+#include <optional>
+#include <random>
+
+#include "core/popups/PopupManager.h"
+#include "core/scenes/SceneController.h"
+#include "engine/base/Clock.h"
+#include "engine/device/Http.h"
+#include "engine/draw/Screen.h"
+#include "engine/widgets/Button.h"
+#include "journeys/Bookkeeper.h"
+#include "lobby/shop/BuyItem.h"
+#include "lobby/shop/BuyMenuController.h"
+#include "server/account/UserController.h"
+#include "util/prefs/PlayerPrefsConst.h"
+#include "util/prefs/PlayerPrefsManager.h"
+
+namespace Testing {
+namespace {
+
+using Engine::Key;
+using Engine::Vec2;
+using Engine::Widget;
+
+constexpr double kSecondsBetweenWaysBack = 60;  // on average
+constexpr double kLongestWayBack = 90;          // seconds
+
+/// How much likelier than any other a widget is to be chosen, by the end of its path. Left to even chances, a monkey
+/// would leave every slot before its reels had stopped.
+constexpr std::pair<std::string_view, double> kAppetites[] = {
+    {"/Spin", 14},      {"/FreeSpin", 14}, {"/StopAuto", 2},  {"/Play", 8},       {"/Go", 3},
+    {"/Close", 4},      {"/Accept", 3},    {"/ToMap", 0.4},   {"/Settings", 0.3}, {"/Paytable", 0.3},
+    {"/BuyCoins", 0.2}, {"/BuyGems", 0.2}, {"/Support", 0.3}, {"/Help", 0.3},
+};
+
+/// What a player taps who wants to spin, the most pressing first. It never leaves a slot, so one that sticks is found.
+constexpr const char* kWayToASpin[] = {"Reload",     "Decline",        "Agree",    "Collect", "Ok",      "Close",
+                                       "SkipBigWin", "StoryModePopup", "Blue/Lit", "Spin",    "FreeMode"};
+
+constexpr const char* kFailingPaths[] = {
+    "*", "*", "api/user-*", "api/user-main/put", "api/user-slot-data/put", "api/payment", "cdn/*"};
+
+/// What the game logs, as it should, about a failing server or a cancelled purchase.
+constexpr const char* kExpectedErrors[] = {
+    "[JSON] Deserialize type", "Feature resources failed to load",  "Fail load asset",
+    "Cache corrupted",         "Can not verify purchase on server", "Purchase failed: UserCancelled",
+};
+
+/// Spins that a machine gives too seldom for a monkey to meet them at every awkward moment.
+std::vector<SlotFixture::Windows> LuckySpins(const std::string& slotId) {
+    const ReelMatrix loss = LosingWindow();
+    const ReelMatrix line = Rows({{1, 1, 1, 5, 3}, {2, 5, 3, 6, 1}, {3, 6, 2, 4, 2}});
+    const ReelMatrix bigWin = Rows({{6, 6, 0, 6, 6}, {2, 0, 6, 0, 1}, {3, 4, 2, 4, 2}});
+    if (slotId == "1_Vivudar") {
+        const ReelMatrix respin = Rows({{1, 4, 7, 5, 3}, {2, 5, 3, 7, 1}, {3, 6, 1, 4, 7}});
+        const ReelMatrix freespins = Rows({{1, 1, 1, 5, 3}, {2, 110, 110, 6, 1}, {3, 6, 2, 110, 2}});
+        return {{bigWin}, {respin, bigWin}, {freespins}, {respin, freespins}};
+    }
+    const ReelMatrix wheel = Rows({{1, 1, 1, 5, 101}, {2, 101, 3, 6, 1}, {3, 6, 2, 101, 2}});
+    return {{bigWin, loss}, {wheel, loss}, {line, line, line, line, loss}, {wheel, line, line, line, loss}};
+}
+
+bool IsInSlot() {
+    return Core::SceneController::IsOnSlotScene() && SlotsEngine::SlotMain::Active();
+}
+
+double AppetiteFor(const std::string& path) {
+    for (const auto& [end, appetite] : kAppetites) {
+        if (path.ends_with(end)) return appetite;
+    }
+    return 1;
+}
+
+std::optional<Vec2> Aim(const WidgetQuery& widget) {
+    Vec2 point;
+    return widget.Aim(point) ? std::optional(point) : std::nullopt;
+}
+
+/// Plays the whole game at random while the server and the network come and go, with a bookkeeper looking on.
+class Monkey : public GameFixture {
+protected:
+    Monkey() {
+        IsFirstVisit = true;
+        StartsWithBundles = false;
+    }
+
+    void Play(int seed, double minutes) {
+        std::cout << "ORBIREEL_MONKEY_SEED=" << seed << " ORBIREEL_MONKEY_MINUTES=" << minutes << std::endl;
+        Prepare(seed);
+        while (diary_.Seconds() < minutes * 60 && !HasFailure()) {
+            const double until = diary_.Seconds() + Between(0, 2 * kSecondsBetweenWaysBack);
+            while (diary_.Seconds() < until && !HasFailure()) Act();
+            if (!HasFailure()) GetBackToASpin();
+        }
+        if (!HasFailure()) CloseTheBooks();
+    }
+
+    void TearDown() override {
+        std::cout << diary_.Counts();
+        if (HasFailure()) {
+            std::cout << diary_.LastSteps();
+            Screenshot("monkey");
+        }
+        GameFixture::TearDown();
+    }
+
+private:
+    // Beginning and end
+
+    void Prepare(int seed) {
+        for (const char* text : kExpectedErrors) Log.AllowError(text);
+        random_.seed(seed);
+        StopEngine();
+        Config.Seed = random_();
+        StartEngine();
+        books_.emplace(Server, diary_);
+
+        // A new player would need most of the run to reach the second planet.
+        if (seed % 3 == 0) return;
+        const int mission = std::uniform_int_distribution(1, 12)(random_);
+        const std::string traveller = Server.NewAccount(
+            {{"CurrentMission", mission}, {"CurrentPlanet", mission <= 6 ? "1_Vivudar" : "2_Service"}, {"Gems", 4000}});
+        Core::PlayerPrefsManager().SetString(Core::PlayerPrefsConst::UID, traveller);
+        // Signing in then leads to the choice between two accounts.
+        Server.Client(Server.NewAccount()).Post("api/facebook-sync", {{"SocId", "test:star pilot"}});
+    }
+
+    void CloseTheBooks() {
+        Restart();
+        GetBackToASpin();
+        books_->ExpectPurchasesGranted();
+    }
+
+    // Chance
+
+    double Between(double least, double most) { return std::uniform_real_distribution(least, most)(random_); }
+    bool OneIn(int times) { return random_() % times == 0; }
+    template <class Range>
+    auto AnyOf(const Range& choices) {
+        return choices[random_() % std::size(choices)];
+    }
+    size_t ByWeight(const std::vector<double>& weights) {
+        return std::discrete_distribution<size_t>(weights.begin(), weights.end())(random_);
+    }
+
+    Vec2 AnyPoint() { return Engine::Screen::Size() * Vec2{Between(0, 1), Between(0, 1)}; }
+
+    /// A point on one of the widgets that a press would reach.
+    Vec2 AnyWidget() {
+        std::vector<Ref<Widget>> widgets = Engine::FindAllInScene<Widget>();
+        std::erase_if(widgets, [](const Ref<Widget>& widget) { return bool(widget.As<Engine::Blocker>()); });
+        std::vector<double> appetites;
+        for (const Ref<Widget>& widget : widgets) appetites.push_back(AppetiteFor(widget->Object().Path()));
+
+        for (size_t tries = 0; tries < widgets.size(); ++tries) {
+            const size_t chosen = ByWeight(appetites);
+            if (const auto point = Aim(widgets[chosen])) {
+                diary_.Note("  on " + widgets[chosen]->Object().Path());
+                return *point;
+            }
+            appetites[chosen] = 0;
+        }
+        return AnyPoint();
+    }
+
+    // Time
+
+    void Frame() {
+        if (HasFailure()) return;
+        Step();
+        diary_.CountFrame();
+        books_->Follow();
+        LookAround();
+
+        if (diary_.Seconds() >= healsAt_) HealServer();
+        if (diary_.Seconds() >= answersAt_) ReleaseAnswers();
+        if (IsInSlot() && SlotFixture::Slot().StateMachine->IsState(SlotStates::STOPPING)) SlotFixture::ForceReels({});
+    }
+
+    void Wait(double seconds) {
+        for (int frames = static_cast<int>(seconds * Engine::Clock::kFramesPerSecond); frames > 0; --frames) Frame();
+    }
+
+    void LookAround() {
+        const std::string& scene = Core::SceneController::CurrentSceneName();
+        if (std::exchange(scene_, scene) != scene) diary_.Count("scene " + scene);
+        const Ref<Core::AbstractPopup> popup = Core::PopupManager::CurrentPopup();
+        if (popup && std::exchange(popup_, popup) != popup) diary_.Count("popup " + popup->Object().Name());
+    }
+
+    // What it does
+
+    void Act() {
+        struct Action {
+            const char* Name;
+            double Weight;
+            void (*Do)(Monkey&);
+        };
+        static constexpr Action kActions[] = {
+            {"tap", 60, [](Monkey& self) { self.TapAt(self.AnyWidget()); }},
+            {"tap anywhere", 6, [](Monkey& self) { self.TapAt(self.AnyPoint()); }},
+            {"hold", 5, [](Monkey& self) { self.HoldAt(self.AnyWidget()); }},
+            {"drag", 5, [](Monkey& self) { self.DragFrom(self.OneIn(2) ? self.AnyWidget() : self.AnyPoint()); }},
+            {"Escape", 4, [](Monkey& self) { self.Input(Engine::KeyPressed{Key::Escape}); }},
+            {"Space", 8, [](Monkey& self) { self.Input(Engine::KeyPressed{Key::Space}); }},
+            {"watch", 2, [](Monkey& self) { self.Wait(self.Between(2, 15)); }},
+            {"luck", 5, [](Monkey& self) { self.BeLucky(); }},
+            {"pause", 1.5, [](Monkey& self) { self.Pause(); }},
+            {"restart", 0.25, [](Monkey& self) { self.Restart(); }},
+            {"kill", 0.15, [](Monkey& self) { self.Kill(); }},
+            {"server fault", 1, [](Monkey& self) { self.BreakServer(); }},
+            {"slow answers", 1.5, [](Monkey& self) { self.HoldAnswers(); }},
+        };
+        std::vector<double> weights;
+        for (const Action& action : kActions) weights.push_back(action.Weight);
+        const Action& action = kActions[ByWeight(weights)];
+        diary_.Count(std::string("monkey: ") + action.Name);
+        action.Do(*this);
+        // Most faults lie within a few frames of the action before.
+        Wait(OneIn(3) ? Between(0, 0.1) : Between(0, 1));
+    }
+
+    void Input(Engine::InputEvent event) {
+        Engine::Service<Engine::Input>().Push(std::move(event));
+        Frame();
+    }
+
+    void TapAt(Vec2 point) {
+        Input(Engine::PointerPressed{point});
+        Input(Engine::PointerReleased{point});
+    }
+
+    void HoldAt(Vec2 point) {
+        Input(Engine::PointerPressed{point});
+        Wait(Between(0, 2.5));
+        if (OneIn(4)) Input(Engine::KeyPressed{OneIn(2) ? Key::Escape : Key::Space});
+        if (OneIn(10)) Pause();
+        Input(Engine::PointerReleased{point});
+    }
+
+    void DragFrom(Vec2 from) {
+        const Vec2 to = AnyPoint();
+        const auto frames = static_cast<float>(static_cast<int>(Between(2, 40)));
+        Input(Engine::PointerPressed{from});
+        for (int frame = 1; frame <= frames; ++frame) Input(Engine::PointerMoved{glm::mix(from, to, frame / frames)});
+        Input(Engine::PointerReleased{to});
+    }
+
+    void BeLucky() {
+        if (IsInSlot()) SlotFixture::ForceReels(AnyOf(LuckySpins(SlotFixture::Data().SlotModel->SlotId)));
+    }
+
+    void Pause() {
+        Runtime().SetFocused(false);
+        Runtime().SetPaused(true);
+        Step(static_cast<int>(Between(0, 5)));  // only answers arrive
+        Runtime().SetPaused(false);
+        Runtime().SetFocused(true);
+    }
+
+    void Restart() {
+        ReleaseAnswers();
+        Runtime().Close();
+        if (books_->IsOpen() && healsAt_ == kNever) books_->ExpectStored();
+        StopEngine();
+        StartEngine();
+    }
+
+    void Kill() {
+        FinishRequests();
+        StopEngine();
+        StartEngine();
+    }
+
+    // The server and the network
+
+    /// Takes the race out of what follows, so that a seed repeats: what has been sent has been served.
+    static void FinishRequests() { Engine::Service<Engine::Http>().Wait(); }
+
+    void BreakServer() {
+        FinishRequests();
+        const std::string path = AnyOf(kFailingPaths);
+        TestServer::Fault fault = Server.On(path);
+        const std::pair<const char*, std::function<void()>> ways[] = {
+            {"refuses", [&] { fault.Refuse(); }},
+            {"answers 500", [&] { fault.Answer(500); }},
+            {"loses its answers", [&] { fault.LoseAnswer(); }},
+            {"garbles its answers", [&] { fault.Garble(); }},
+            {"cuts its answers", [&] { fault.CutAfter(static_cast<size_t>(Between(1, 2000))); }},
+        };
+        const auto [name, begin] = AnyOf(ways);
+        begin();
+        healsAt_ = diary_.Seconds() + Between(1, 25);
+        diary_.Note(fmt::format("  {} {}", path, name));
+    }
+
+    void HealServer() {
+        FinishRequests();
+        Server.Heal();
+        if (std::exchange(healsAt_, kNever) != kNever) diary_.Note("the server is well again");
+    }
+
+    void HoldAnswers() {
+        Engine::Service<Engine::Http>().SetHoldsAnswers(true);
+        answersAt_ = diary_.Seconds() + Between(0.1, 12);
+    }
+
+    void ReleaseAnswers() {
+        Engine::Service<Engine::Http>().SetHoldsAnswers(false);
+        if (std::exchange(answersAt_, kNever) != kNever) diary_.Note("answers arrive again");
+    }
+
+    // The way back
+
+    /// With a sound server, by taps alone and from wherever the monkey has got to.
+    void GetBackToASpin() {
+        diary_.Count("way back to a spin");
+        HealServer();
+        ReleaseAnswers();
+        const int64_t spins = books_->Spins();
+        for (const double deadline = diary_.Seconds() + kLongestWayBack; books_->Spins() == spins && !HasFailure();) {
+            ASSERT_LT(diary_.Seconds(), deadline) << "there is no way back to a spin from " << scene_;
+            StepTowardsASpin();
+            Wait(0.4);
+        }
+    }
+
+    void StepTowardsASpin() {
+        if (MakeEndsMeet() || std::ranges::any_of(kWayToASpin, std::bind_front(&Monkey::TryTap, this))) return;
+        const bool hasUnlocked = books_->IsOpen() && Core::Game().User->OpenSlots().Contains("2_Service");
+        TryTap(hasUnlocked ? "Tiles/Service" : "Tiles/Vivudar");
+    }
+
+    /// Takes a step towards a bet that the coins cover: a lower one, or more coins. False if there is none to take.
+    bool MakeEndsMeet() {
+        if (!IsInSlot() || SlotFixture::Data().IsFreeBet || books_->Coins() >= SlotFixture::ShownBet()) return false;
+        const SlotsEngine::SlotMainData& slot = SlotFixture::Data();
+        if (slot.BetId() > slot.UserData->MinBetId()) return TryTap("BetDown");
+
+        if (TryTap("StoreSheet/Window/Accept")) return true;
+        const auto shop = Engine::FindInScene<View::BuyMenuController>();
+        return shop && Aim("CoinsTab") && (TryTap(shop->Coins.back()->BuyBtn) || TryTap("CoinsTab"));
+    }
+
+    bool TryTap(const WidgetQuery& widget) {
+        Vec2 point;
+        const testing::AssertionResult aim = widget.Aim(point);
+        if (!aim) return false;
+        diary_.Note(aim.message());
+        TapAt(point);
+        return true;
+    }
+
+    static constexpr double kNever = std::numeric_limits<double>::infinity();
+
+    Diary diary_;
+    std::mt19937_64 random_;
+    std::optional<Bookkeeper> books_;
+    double healsAt_ = kNever;    // by the diary's clock
+    double answersAt_ = kNever;  // likewise
+    std::string scene_;
+    Ref<Core::AbstractPopup> popup_;
+};
+
+TEST_F(Monkey, NeverUpsetsTheBooksOrLosesTheWayToASpin) {
+    Play(NumberFromEnvironment("ORBIREEL_MONKEY_SEED", 2), NumberFromEnvironment("ORBIREEL_MONKEY_MINUTES", 4));
+}
+
+}  // namespace
+}  // namespace Testing
