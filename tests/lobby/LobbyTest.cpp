@@ -281,8 +281,10 @@ TEST_F(Lobby, EachVisitOffersOneGiftTheEarliestFirst) {
 }
 
 TEST_F(Lobby, FeaturesMayShowThemselvesUnlessAStoryIsDue) {
-    int invitations = 0;
-    Core::Events().AddListener(AppEvents::FeatureFirstShowAvailable, Bind(&Game(), [&] { ++invitations; }));
+    // The count outlives this body: a story popup that the teardown destroys still broadcasts.
+    const auto counted = std::make_shared<int>(0);
+    const int& invitations = *counted;
+    Core::Events().AddListener(AppEvents::FeatureFirstShowAvailable, Bind(&Game(), [counted] { ++*counted; }));
     const auto revisit = [&](const std::function<void()>& meanwhile) {
         Core::LoadScene::Freemode();
         ASSERT_TRUE(WaitForScene("Freemode"));
