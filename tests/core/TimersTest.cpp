@@ -94,6 +94,32 @@ TEST_F(Timing, AKeptTokenDoesNotKeepItsOwnerAlive) {
     EXPECT_TRUE(watched.expired());
 }
 
+/// Destroys its own object from its timer, while other calls to it are due in the same pass.
+class Fuse final : public Engine::Component {
+public:
+    void Burn(float, DisposableObject&, bool) { *Notes += 't'; }
+    void Explode() {
+        Object().DestroyNow();
+        *Notes += Object().Name();  // the object is gone, but its memory lasts until the frame ends
+    }
+    void Echo() { *Notes += 'e'; }
+
+    std::string* Notes = nullptr;
+};
+
+TEST_F(Timing, AnObjectDestroyedAtOnceByItsOwnTimerHearsNoMoreFromTheOthers) {
+    const Ref<Fuse> fuse = SceneObject::Create("x")->Add<Fuse>();
+    fuse->Notes = &Notes;
+    Timers().UpdateCall(0.5f, Bind(fuse.Get(), &Fuse::Burn));
+    Timers().DelayedCall(1, Bind(fuse.Get(), &Fuse::Explode));
+    Timers().DelayedCall(1, Bind(fuse.Get(), &Fuse::Echo));
+    Timers().DelayedCall(1, Note('a'));
+
+    RunFor(3);
+    EXPECT_EQ(Notes, "ttxa");
+    EXPECT_FALSE(fuse);
+}
+
 enum class Trigger { Go, Back, Again, Astray };
 enum class StateName { Idle, Spin, Win, Missing };
 

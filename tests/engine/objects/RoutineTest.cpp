@@ -71,11 +71,17 @@ TEST_F(RoutineTest, StoppedBeforeItsStartNeverRuns) {
     EXPECT_TRUE(notes_->empty());
 }
 
-TEST_F(RoutineTest, StoppedFromInsideItsChildEndsBothAtTheNextWait) {
+TEST_F(RoutineTest, StoppedFromInsideItselfOrItsChildEndsAtTheNextWait) {
+    Routine self;
+    self = actor_->StartRoutine(actor_->Do(Unowned([&] { std::exchange(self, {}).Stop(); })));
+    Step(5);
+    EXPECT_THAT(*notes_, ElementsAre("1 acted"));
+
+    notes_->clear();
     Routine parent;
     parent = actor_->StartRoutine(actor_->Await(actor_->Do(Unowned([&] { std::exchange(parent, {}).Stop(); }))));
     Step(5);
-    EXPECT_THAT(*notes_, ElementsAre("1 acted"));
+    EXPECT_THAT(*notes_, ElementsAre("6 acted"));
 }
 
 TEST_F(RoutineTest, MayDestroyItsOwnHost) {

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/content/Scenes.h"
+#include "engine/device/Jobs.h"
+#include "engine/motion/Tween.h"
+#include "engine/objects/Routine.h"
 #include "support/engine/EngineFixture.h"
 
 namespace Engine {
@@ -57,6 +61,53 @@ TEST_F(Objects, RunTheirHooksInTheOrderOfAFrame) {
     Step();
     EXPECT_THAT(Taken(), ElementsAre("a start", "timers start", "timers update", "a update", "new create", "new enable",
                                      "new start", "timers late", "a late", "new late"));
+}
+
+Routine NoteAfter(Lines* lines, bool endOfFrame, std::string note) {
+    if (endOfFrame) {
+        co_await EndOfFrame();
+    } else {
+        co_await NextFrame();
+    }
+    lines->push_back(std::move(note));
+}
+
+TEST_F(Objects, LiveAFrameInItsStages) {
+    bool armed = false;
+    const auto doomed = Make("doomed");
+    const auto host = Make("host");
+    const auto act = [&](Probe&) {
+        if (!armed) return;
+        if (Service<Input>().KeyWentDown(Key::Escape)) lines_.push_back("key seen");
+        doomed->Destroy();
+        Service<Scenes>().Load("Slot_Empty");
+    };
+    SceneObject::Create("actor")->Add<Probe>(lines_, "update", Unowned(act));
+    const auto arrive = [&](Probe&) {
+        if (armed) Make("latecomer");
+    };
+    SceneObject::Create("late")->Add<Probe>(lines_, "late", Unowned(arrive));
+    Step();
+    Taken();
+
+    armed = true;
+    Service<Jobs>().Run([] {}, Unowned([&] { lines_.push_back("job done"); }));
+    host->Find<Probe>()->StartRoutine(NoteAfter(&lines_, true, "end of frame"));
+    host->Find<Probe>()->StartRoutine(NoteAfter(&lines_, false, "routine"));
+    Tween::Timer(0).OnComplete(Unowned([&] { lines_.push_back("first tween"); }));
+    Tween::Timer(0).OnComplete(Unowned([&] { lines_.push_back("second tween"); }));
+    Service<Input>().Push(KeyPressed{Key::Escape});
+    Step();
+
+    EXPECT_THAT(Taken(),
+                ElementsAre("job done", "doomed update", "host update", "actor update", "key seen", "late update",
+                            "routine", "first tween", "second tween", "doomed late", "host late", "actor late",
+                            "late late", "latecomer create", "latecomer enable", "latecomer start", "end of frame",
+                            "doomed disable", "doomed destroy", "host disable", "host destroy", "actor disable",
+                            "actor destroy", "late disable", "late destroy", "latecomer disable", "latecomer destroy"));
+    // The memory of all that died goes last, after the scene load.
+    EXPECT_THROW(doomed->Name(), std::logic_error);
+    EXPECT_THROW(host->Name(), std::logic_error);
 }
 
 TEST_F(Objects, SleepUnderAnInactiveParentUntilMovedOut) {
