@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "engine/content/Resources.h"
+#include "engine/draw/Camera.h"
 #include "engine/draw/FrameBuilder.h"
+#include "engine/draw/Screen.h"
 #include "engine/text/Markup.h"
 #include "engine/text/Text.h"
 #include "engine/text/Utf8.h"
+#include "engine/window/Window.h"
 #include "support/engine/EngineFixture.h"
 
 namespace Engine {
@@ -118,6 +121,57 @@ TEST_F(TextTest, ACountingLabelIsOneBatchAndPaintsNoNewGlyphs) {
         EXPECT_EQ(batches[0].Texture.Source, page);
     }
     EXPECT_EQ(page->Revision(), revision);
+}
+
+/// The colours met along a line of pixels, each run once: face (r above, b below), outline g, shadow y, strike w,
+/// background k. Blends between them are left out.
+std::string Runs(const Bitmap& picture, glm::ivec2 from, glm::ivec2 step) {
+    std::string runs;
+    for (glm::ivec2 at = from; at.x >= 0 && at.y >= 0 && at.x < picture.Width && at.y < picture.Height; at += step) {
+        const Pixel p = picture.At(at.x, at.y);
+        const auto near = [&](int r, int g, int b) {
+            constexpr int kTolerance = 40;
+            return std::abs(p.R - r) + std::abs(p.G - g) + std::abs(p.B - b) < kTolerance;
+        };
+        char kind = '?';
+        if (near(0, 0, 0)) kind = 'k';
+        if (near(0, 255, 0)) kind = 'g';
+        if (near(255, 255, 0)) kind = 'y';
+        if (near(255, 255, 255)) kind = 'w';
+        constexpr int kFace = 100;
+        if (p.G < 30 && p.R > kFace && p.R > 3 * p.B) kind = 'r';
+        if (p.G < 30 && p.B > kFace && p.B > 3 * p.R) kind = 'b';
+        if (kind != '?' && (runs.empty() || runs.back() != kind)) runs += kind;
+    }
+    return runs;
+}
+
+TEST_F(TextTest, PaintsItsGradientOutlineShadowAndStrikeWhereItsStyleSays) {
+    Screen::SetPixelSize({640, 360});
+    const auto camera = SceneObject::Create("Camera")->Add<Camera>();
+    camera->Object().SetPosition(Vec2(960, 540));
+    camera->Background = {0, 0, 0};
+
+    auto style = std::make_shared<TextStyle>(*label_->Style);
+    style->Gradient = {{.At = 0, .Color = {1, 0, 0}}, {.At = 1, .Color = {0, 0, 1}}};
+    style->Outline.Color = {0, 1, 0};
+    style->Outline.Width = 0.04f;
+    style->Shadow.Color = {1, 1, 0};
+    style->Shadow.Width = 0;
+    style->Shadow.Depth = 0.12f;
+    style->Shadow.Softness = 0;
+    style->Strike = Color{1, 1, 1};
+    label_->Style = Asset<TextStyle>("painted", style);
+    label_->FontSize = 600;
+    label_->SetText("<s>I  I</s>");
+    const Bitmap picture = Service<Window>().Capture();
+    Screenshot("text-layers");
+
+    // Down through the left letter, and through the gap between the two. The picture is a third of the design size.
+    constexpr int kIntoTheLetter = 20;  // pixels from the left end of the text
+    const int left = 320 - static_cast<int>(WidthOf("I  I") / 3 / 2) + kIntoTheLetter;
+    EXPECT_EQ(Runs(picture, {left, 0}, {0, 1}), "kgrwbgyk");
+    EXPECT_EQ(Runs(picture, {320, 0}, {0, 1}), "kwk");
 }
 
 }  // namespace
