@@ -55,6 +55,20 @@ protected:
         Server.EditData("offers.json", [&](Json& offers) { offers.push_back(offer); });
     }
 
+    /// Sold in the store at a price of its own.
+    void OfferForMoney(const Json& changes = Json::object()) {
+        Server.EditData("prices.json", [](Json& prices) {
+            prices.push_back({{"Id", "000000000000000000000abc"},
+                              {"StoreId", "sample"},
+                              {"PromoId", kPromoId},
+                              {"Price", 2.5},
+                              {"Coin", 10}});
+        });
+        Json offer = {{"Config", {{"Unlock", {{"PriceType", 2}}}}}};
+        offer.merge_patch(changes);
+        Offer(offer);
+    }
+
     /// Up to a scene with nothing but the lobby's grid.
     void Enter() {
         RunToLobby();
@@ -157,19 +171,24 @@ TEST_F(Offers, CountDownToMidnightOnTheirButton) {
 }
 
 TEST_F(Offers, SoldForMoneyAreCollectedByAPurchaseOfTheirOwnPrice) {
-    Server.EditData("prices.json", [](Json& prices) {
-        prices.push_back({{"Id", "000000000000000000000abc"},
-                          {"StoreId", "sample"},
-                          {"PromoId", kPromoId},
-                          {"Price", 2.5},
-                          {"Coin", 10}});
-    });
-    Offer({{"Config", {{"Unlock", {{"PriceType", 2}}}}}});
+    OfferForMoney();
     Enter();
 
     Core::Events().Broadcast(AppEvents::PaymentSuccess, Core::PriceHelper::FindByPromoType("BuyMenuCoins").at(0));
     EXPECT_TRUE(Sample().IsActive());
     Core::Events().Broadcast(AppEvents::PaymentSuccess, Core::PriceHelper::FindByPromoType(kPromoId).at(0));
+    EXPECT_TRUE(Sample().IsCollected());
+}
+
+TEST_F(Offers, BoughtJustBeforeTheyRunOutAreStillCollected) {
+    OfferForMoney({{"EndTime", static_cast<int>(Config.StartTime) + 100}});
+    Enter();
+    const auto price = Core::PriceHelper::FindByPromoType(kPromoId).at(0);
+    Engine::Clock::Skip(100);
+    RunFor(1.1);
+    ASSERT_FALSE(Sample().IsActive());
+
+    Core::Events().Broadcast(AppEvents::PaymentSuccess, price);
     EXPECT_TRUE(Sample().IsCollected());
 }
 

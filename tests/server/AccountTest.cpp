@@ -246,7 +246,8 @@ TEST_P(StartUpDuring, ShowsTheDisconnectPopupAndRecoversOnReload) {
     Server.Heal();
     Server.Start();
     Runtime().SetWaitsForWork(true);
-    Relogin();
+    Tap("Reload");
+    RunToLobby();
     EXPECT_FALSE(IsDisconnected());
     EXPECT_GT(User().Coins(), 0);
 }

@@ -151,6 +151,20 @@ TEST_F(AccountChoice, ClosedWithoutChoosingLetsTheAccountBeSavedAgain) {
     EXPECT_EQ(Server.Stored(newcomer_)["Coins"], 333);
 }
 
+TEST_F(AccountChoice, ThatTheServerRefusesLiftsTheOverlayAndKeepsTheAccount) {
+    Server.On("api/facebook-choose-user", 1).Answer(500);
+    Tap("Linked/Choose");
+    RunFor(0.5);
+
+    EXPECT_THAT(Notes, ElementsAre("linked", "failed"));  // the first is the holder's link
+    EXPECT_TRUE(PopupManager::HasPopup<View::DisconnectPopup>());
+    EXPECT_FALSE(IsOverlayShown());
+    EXPECT_TRUE(User().SyncState.EnableSync);
+    Relogin();
+    EXPECT_EQ(User().Id, newcomer_);
+    EXPECT_EQ(User().Coins(), 222);
+}
+
 using Support = Integrations;
 
 TEST_F(Support, OpensFromTheErrorPopupWithTheAccountsFiguresAndStartsAMail) {

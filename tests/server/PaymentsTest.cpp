@@ -172,6 +172,19 @@ TEST_F(Payments, GrantsOnceWhenTheAnswerToTheReportIsLost) {
     EXPECT_EQ(Server.Stored(id_)["MoneySpent"], 1.99);
 }
 
+TEST_F(Payments, GrantsOnceWhenTheGameEndsBeforeItHearsOfTheReport) {
+    Log.ExpectError(kReportFailed);
+    Server.On(kReport, 1).LoseAnswer();
+    Buy();
+    ASSERT_EQ(Server.Stored(id_)["MoneySpent"], 1.99);
+
+    KillAndStart();
+    ExpectPacksGranted(1);
+    EXPECT_EQ(Server.Stored(id_)["MoneySpent"], 1.99);
+    KillAndStart();
+    ExpectPacksGranted(1);
+}
+
 TEST_F(Payments, GrantsOnceWhenASlowServerAnswersTwoRetries) {
     BuyUnreported();
     Server.Heal();
