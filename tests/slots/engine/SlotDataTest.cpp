@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "core/events/AppEvents.h"
+#include "core/popups/PopupManager.h"
+#include "lobby/popups/DisconnectPopup.h"
 #include "server/account/UserController.h"
 #include "slots/engine/SlotConstants.h"
 #include "slots/engine/SlotMainData.h"
@@ -181,6 +183,29 @@ TEST_F(SlotLoading, AMissionHasItsOwnUserDataOnTheSameMachine) {
     EXPECT_EQ(loader.SlotBalance->SlotId, kSlotId);
     EXPECT_EQ(loader.SlotUserData->SlotId, "1_Vivudar_Mission");
     EXPECT_TRUE(loader.SlotUserData->SyncState.EnableSync);
+}
+
+TEST_F(SlotLoading, SucceedsOnceAfterTheLaterAnswerAndTakesATimeOutForADisconnect) {
+    Runtime().SetWaitsForWork(false);
+    Server.On("api/user-slot-data", 1).HoldAnswer();
+    BaseSlotDataLoader loader(kSlotId);
+    int successes = 0;
+    loader.OnSuccess.Add(Unowned([&] { ++successes; }));
+
+    loader.Load(false);
+    ASSERT_TRUE(WaitUntil([&] { return loader.SlotBalance != nullptr; }));
+    RunFor(1);
+    EXPECT_EQ(successes, 0);
+    Server.Release();
+    ASSERT_TRUE(WaitUntil([&] { return successes > 0; }));
+    RunFor(1);
+    EXPECT_EQ(successes, 1);
+
+    Server.On("api/slots", 1).Hang();
+    BaseSlotDataLoader late(kSlotId);
+    late.Load(false);
+    EXPECT_TRUE(WaitUntil([&] { return late.SlotUserData != nullptr; }));
+    EXPECT_TRUE(WaitUntil([] { return Core::PopupManager::HasPopup<View::DisconnectPopup>(); }, 25));
 }
 
 TEST_F(SlotLoading, AFailedOrEmptyAnswerStopsTheGameAndNeverSucceeds) {

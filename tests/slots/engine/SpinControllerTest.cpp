@@ -315,6 +315,7 @@ TEST(Paylines, NothingWinsForScattersOrOutsideTheWindow) {
     const BaseLinesCalculator calculator(balance, {});
 
     EXPECT_THAT(calculator.Calculate({{9}, {9}, {9}, {9}, {9}}, {}).Lines, testing::IsEmpty());
+    EXPECT_THAT(calculator.Calculate({{8}, {7}, {2}, {2}, {2}}, {}).Lines, testing::IsEmpty());
     EXPECT_THAT(calculator.Calculate({{1}, {1}, {1}}, {}).Lines, testing::IsEmpty());
     balance.PaylineMap = {{0, 0, 0, 1, 0}};
     EXPECT_THAT(calculator.Calculate({{1}, {1}, {1}, {1}, {1}}, {}).Lines, testing::IsEmpty());
