@@ -129,6 +129,7 @@ TEST(SlotSim, EveryPlanetsMachineIsTunedWithinItsBounds) {
         const ReturnReport report = Measure(machine, 60'000);
         EXPECT_NEAR(report.Return(), 0.96, 0.02 + report.Margin()) << machine->SlotId;
         EXPECT_NEAR(report.HitRate(), 0.35, 0.10) << machine->SlotId;
+        EXPECT_THAT(1 / report.FeatureRate(), testing::AllOf(testing::Ge(60), testing::Le(120))) << machine->SlotId;
     }
     EXPECT_GT(planets, 0);
 }
