@@ -104,6 +104,20 @@ TEST(SlotSim, TracesSpinsFromASeedThatCanBeRepeated) {
     }
 }
 
+TEST(SlotSim, TracesFreeSpinsOnLockedReelsAndRefusesWhatDoesNotFit) {
+    const Balance machine = Machine(R"({"ReelMap":[[1],[1],[1]],"ReelMapFreespins":[[2],[2],[2]]})");
+    std::ostringstream out;
+
+    Trace(machine, {.Seed = "1", .IsFreespin = true, .LockedReels = {0, 0, 1}}, out);
+
+    EXPECT_THAT(out.str(), testing::StartsWith(R"({"Steps":[{"Reels":[[2],[2],[-1]],)"));
+    for (const std::vector<int>& locked : {std::vector{0, 1}, std::vector{0, 0, 0, 1}}) {
+        EXPECT_THROW(Trace(machine, {.Seed = "1", .LockedReels = locked}, out), std::invalid_argument);
+    }
+    const Balance jackpot = Machine(R"({"ReelMap":[[1],[1],[1]],"AdditionalConfig":{"Rewards":{"Jackpot":{}}}})");
+    EXPECT_THROW(Trace(jackpot, {.Seed = "1"}, out), SlotsEngine::SlotConfigError);
+}
+
 /// A short run, to catch a slip in a strip or a pay; docs/machines.md has the exact figures.
 TEST(SlotSim, EveryPlanetsMachineIsTunedWithinItsBounds) {
     int planets = 0;
@@ -115,6 +129,7 @@ TEST(SlotSim, EveryPlanetsMachineIsTunedWithinItsBounds) {
         const ReturnReport report = Measure(machine, 60'000);
         EXPECT_NEAR(report.Return(), 0.96, 0.02 + report.Margin()) << machine->SlotId;
         EXPECT_NEAR(report.HitRate(), 0.35, 0.10) << machine->SlotId;
+        EXPECT_THAT(1 / report.FeatureRate(), testing::AllOf(testing::Ge(60), testing::Le(120))) << machine->SlotId;
     }
     EXPECT_GT(planets, 0);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/device/Files.h"
 #include "engine/reflect/JsonMapping.h"
+#include "slots/engine/data/SlotConfigError.h"
 
 namespace SlotSim {
 
@@ -17,7 +18,13 @@ std::unique_ptr<SpinController> MakeSpinController(const Balance& balance, SeedA
     const BaseAdditionalConfig& config = balance->AdditionalConfig;
     auto spin = std::make_unique<SpinController>(balance, SeedGenerator::InMemory(std::move(streams)));
     if (!config.SpecialIcons.ScatterIcons.empty()) spin->AddRewardCalculator(ScatterIconsRewardCalculator::kName);
-    for (const auto& [calculator, prizes] : config.Rewards) spin->AddRewardCalculator(calculator);
+    for (const auto& [calculator, prizes] : config.Rewards) {
+        // The game would only log this, and the figures would leave those prizes out.
+        if (!MakeRewardCalculator(calculator, *balance)) {
+            throw SlotConfigError("Rewards names {}, which is no reward calculator", calculator);
+        }
+        spin->AddRewardCalculator(calculator);
+    }
     return spin;
 }
 

@@ -14,7 +14,7 @@ using Balance = std::shared_ptr<const SlotsEngine::BaseSlotBalance>;
 Balance ReadBalance(const std::filesystem::path& file);
 
 /// The game's own spin computation, with the reward calculators that a slot's scene would give it and with streams that
-/// stay in memory.
+/// stay in memory. Throws if the machine names a calculator that does not exist.
 std::unique_ptr<SlotsEngine::SpinController> MakeSpinController(const Balance& balance,
                                                                 SlotsEngine::SeedArray streams = {});
 

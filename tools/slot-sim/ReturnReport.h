@@ -21,6 +21,8 @@ public:
     double Margin() const;
     /// The share of paid spins that won coins, by themselves or through what they set off.
     double HitRate() const { return PerSpin(hits_); }
+    /// The share of paid spins that start free spins or a bonus game.
+    double FeatureRate() const { return PerSpin(static_cast<double>(spinsWithFeature_)); }
 
     std::string ToString() const;
 

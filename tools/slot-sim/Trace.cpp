@@ -40,6 +40,13 @@ void Trace(const Balance& balance, const TraceOptions& options, std::ostream& ou
         throw std::invalid_argument(fmt::format("the seed '{}' is not hexadecimal from 1 to ffffffff", options.Seed));
     }
 
+    const int reels = balance->Layout(options.IsFreespin).ReelCount();
+    if (!options.LockedReels.empty() && std::ssize(options.LockedReels) != reels) {
+        // The game would quietly lock no reel at all.
+        throw std::invalid_argument(
+            fmt::format("--locked lists {} reels, but the machine has {}", options.LockedReels.size(), reels));
+    }
+
     const auto spin = MakeSpinController(balance, {{options.Bet, options.Seed}});
     const SpinRequest request{.Bet = options.Bet, .Mode = {options.IsFreespin, options.LockedReels}};
     for (int64_t count = 0; count < options.Spins; ++count) {

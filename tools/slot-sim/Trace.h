@@ -18,7 +18,8 @@ struct TraceOptions {
     std::vector<int> LockedReels;
 };
 
-/// Computes spins in a row and writes each as one line of JSON. Throws if the seed or the machine is unfit.
+/// Computes spins in a row and writes each as one line of JSON. Throws if the seed, the locked reels or the machine is
+/// unfit.
 void Trace(const Balance& balance, const TraceOptions& options, std::ostream& out);
 
 }  // namespace SlotSim

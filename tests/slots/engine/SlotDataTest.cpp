@@ -1,6 +1,10 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "core/events/AppEvents.h"
+#include "core/popups/PopupManager.h"
+#include "lobby/popups/DisconnectPopup.h"
 #include "server/account/UserController.h"
 #include "slots/engine/SlotConstants.h"
 #include "slots/engine/SlotMainData.h"
@@ -32,6 +36,67 @@ TEST(SlotBalance, ReadsTheServersKeysAndSkipsMechanicsItDoesNotKnow) {
     EXPECT_EQ(std::vector(mechanics.begin(), mechanics.end()),
               (std::vector{SlotMechanicsEnum::Wild_3x3, SlotMechanicsEnum::BlowAxis}));
     EXPECT_EQ(balance->AdditionalConfig.ReelsConfig->BaseConfig.at(0).Params.at(0).second, 0.5);
+}
+
+TEST(SlotBalance, GivesEachReelItsRowsAndKeepsTheFirstAnswerOfAFlag) {
+    const auto balance = Deserialize<BaseSlotBalance>(R"({"Reels":[3,4,5,4,3]})");
+    EXPECT_EQ(balance->ReelsMask(), (ReelMatrix{{0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0}}));
+    EXPECT_EQ(balance->ReelsMaskFreespins().ReelCount(), 0);
+
+    SlotMechanicEnumerable mechanics;
+    EXPECT_FALSE(mechanics.Wild_3x3());
+    mechanics.Add("Wild_3x3");
+    mechanics.Add("Unknown");
+
+    EXPECT_EQ(std::vector(mechanics.begin(), mechanics.end()), std::vector{SlotMechanicsEnum{5}});
+    EXPECT_FALSE(mechanics.Wild_3x3());
+    EXPECT_FALSE(mechanics.BlowAxis());
+}
+
+TEST(SlotStates, TheSpinButtonAndAStartOfSpinWorkOnlyWhereTheTableLetsThem) {
+    using enum SlotStateName;
+    std::map<SlotStateName, SlotStateName> spinButton;
+    std::map<SlotStateName, SlotStateName> startSpin;
+    std::vector<SlotStateName> spinStarted;
+    std::vector<SlotStateName> repeatState;
+    for (const SlotStateObject& state : SlotStateMachine::AVAIBLE_STATES) {
+        for (const SlotTransition& transition : state.Transitions) {
+            if (transition.Trigger == SlotStateTrigger::SPIN_BUTTON) spinButton[state.Name] = transition.StateName;
+            if (transition.Trigger == SlotStateTrigger::START_SPIN) startSpin[state.Name] = transition.StateName;
+            if (transition.Trigger == SlotStateTrigger::SPIN_STARTED) spinStarted.push_back(state.Name);
+            if (transition.Trigger == SlotStateTrigger::REPEAT_STATE) repeatState.push_back(state.Name);
+        }
+    }
+
+    EXPECT_EQ(spinButton, (std::map<SlotStateName, SlotStateName>{{IDLE, PRE_START},
+                                                                  {ALL_LINES_ANIMATION, EMOTIONS},
+                                                                  {EMOTIONS, ONE_LINE_ANIMATION},
+                                                                  {ONE_LINE_ANIMATION, AFTER_WIN_ANIMATION},
+                                                                  {LINES_REPRESENT_ANIMATION, FINAL_STEP}}));
+    EXPECT_EQ(startSpin, (std::map<SlotStateName, SlotStateName>{
+                             {IDLE, PRE_START}, {LINES_REPRESENT_ANIMATION, STARTING}, {RESPIN, STARTING}}));
+    EXPECT_THAT(spinStarted, ElementsAre(STARTING));
+    EXPECT_THAT(repeatState, IsEmpty());
+}
+
+TEST(SlotStateModels, EverySetterNotifiesAndOnlyWhatIsStoredIsCompared) {
+    int changes = 0;
+    BonusUserData bonus;
+    Core::ObservableObject::Create(bonus, Unowned([&] { ++changes; }));
+    bonus.FillData(3, 2000);
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(bonus.WinMult(), 3);
+    EXPECT_EQ(bonus.CurrentBet(), 2000);
+    EXPECT_EQ(bonus.CurrentWin(), 6000);
+
+    FreespinModel freespins;
+    Core::ObservableObject::Create(freespins, Unowned([&] { ++changes; }));
+    freespins.SetFreespins(freespins.Freespins());
+    EXPECT_EQ(changes, 4);
+
+    FreespinModel running = freespins;
+    running.IsFreespins = true;
+    EXPECT_EQ(running, freespins);
 }
 
 using SlotUserData = Testing::EngineFixture;
@@ -81,7 +146,13 @@ TEST_F(SlotUserData, TheServersCopyGoesIntoTheObjectsThatOthersHoldButNotIntoARu
 
 TEST_F(SlotUserData, TakesTheWindowAndLocksOfEachStepShown) {
     BaseSlotUserData data;
+    data.SetLockIcons(ReelMatrix{{0, 0, 0}, {0, 0, 0}});
+    EXPECT_FALSE(data.LockIcons());
+    data.SetLockIcons(ReelMatrix{{0, 1, 0}, {0, 0, 0}});
+    EXPECT_EQ(data.LockIcons(), (ReelMatrix{{0, 1, 0}, {0, 0, 0}}));
+
     EXPECT_TRUE(BaseSpinResult().IsLastStep());
+    EXPECT_EQ(BaseSpinResult().GetCurrentStep(), nullptr);
     BaseSpinResult spin({{.Reels = {{1, 2}}, .LockedIcons = ReelMatrix{{1, 0}}},
                          {.Reels = {{1, 3}}, .LockedIcons = ReelMatrix{{0, 0}}}},
                         {});
@@ -112,6 +183,29 @@ TEST_F(SlotLoading, AMissionHasItsOwnUserDataOnTheSameMachine) {
     EXPECT_EQ(loader.SlotBalance->SlotId, kSlotId);
     EXPECT_EQ(loader.SlotUserData->SlotId, "1_Vivudar_Mission");
     EXPECT_TRUE(loader.SlotUserData->SyncState.EnableSync);
+}
+
+TEST_F(SlotLoading, SucceedsOnceAfterTheLaterAnswerAndTakesATimeOutForADisconnect) {
+    Runtime().SetWaitsForWork(false);
+    Server.On("api/user-slot-data", 1).HoldAnswer();
+    BaseSlotDataLoader loader(kSlotId);
+    int successes = 0;
+    loader.OnSuccess.Add(Unowned([&] { ++successes; }));
+
+    loader.Load(false);
+    ASSERT_TRUE(WaitUntil([&] { return loader.SlotBalance != nullptr; }));
+    RunFor(1);
+    EXPECT_EQ(successes, 0);
+    Server.Release();
+    ASSERT_TRUE(WaitUntil([&] { return successes > 0; }));
+    RunFor(1);
+    EXPECT_EQ(successes, 1);
+
+    Server.On("api/slots", 1).Hang();
+    BaseSlotDataLoader late(kSlotId);
+    late.Load(false);
+    EXPECT_TRUE(WaitUntil([&] { return late.SlotUserData != nullptr; }));
+    EXPECT_TRUE(WaitUntil([] { return Core::PopupManager::HasPopup<View::DisconnectPopup>(); }, 25));
 }
 
 TEST_F(SlotLoading, AFailedOrEmptyAnswerStopsTheGameAndNeverSucceeds) {

@@ -290,6 +290,16 @@ TEST(Paylines, ARunIsReadFromTheLeftThroughItsWilds) {
     }
 }
 
+TEST(Paylines, APayArrayRunsFromTheLongestRunDown) {
+    const BaseSlotBalance balance = OneRowMachine();
+    const BaseLinesCalculator calculator(balance, {});
+
+    std::vector<int64_t> pays;
+    for (int count = 5; count >= 1; --count) pays.push_back(calculator.GetPayout(1, count, false));
+
+    EXPECT_THAT(pays, ElementsAre(500, 250, 50, 5, 0));
+}
+
 TEST(Paylines, ALockedReelIsSkippedButTheWinMatrixIgnoresThat) {
     const BaseSlotBalance balance = OneRowMachine();
     const std::vector locked{0, 1, 0, 0, 0};
@@ -305,6 +315,7 @@ TEST(Paylines, NothingWinsForScattersOrOutsideTheWindow) {
     const BaseLinesCalculator calculator(balance, {});
 
     EXPECT_THAT(calculator.Calculate({{9}, {9}, {9}, {9}, {9}}, {}).Lines, testing::IsEmpty());
+    EXPECT_THAT(calculator.Calculate({{8}, {7}, {2}, {2}, {2}}, {}).Lines, testing::IsEmpty());
     EXPECT_THAT(calculator.Calculate({{1}, {1}, {1}}, {}).Lines, testing::IsEmpty());
     balance.PaylineMap = {{0, 0, 0, 1, 0}};
     EXPECT_THAT(calculator.Calculate({{1}, {1}, {1}, {1}, {1}}, {}).Lines, testing::IsEmpty());
@@ -323,6 +334,20 @@ TEST(Rewards, ScattersPayByTheirNumberAnywhere) {
     EXPECT_EQ(lone.Icons[0].Positions, (Cells{{3, 1}}));
 }
 
+TEST(Rewards, TwoScattersAreListedInTheOrderInWhichTheyAreMet) {
+    BaseSlotBalance balance = OneRowMachine();
+    balance.AdditionalConfig.SpecialIcons.ScatterIcons = {9, 2};
+
+    const BaseSlotReward reward =
+        ScatterIconsRewardCalculator(balance).Calculate({{1}, {2}, {9}, {2}, {9}}, false, kBet);
+
+    ASSERT_EQ(reward.Icons.size(), 2);
+    EXPECT_EQ(reward.Icons[0].IconId, 2);
+    EXPECT_EQ(reward.Icons[0].Win, 20 * kBet);
+    EXPECT_EQ(reward.Icons[1].Positions, (Cells{{2, 0}, {4, 0}}));
+    EXPECT_EQ(reward.TotalWin, 20 * kBet);
+}
+
 TEST(Rewards, ThePrizeMachinePaysItsMiddleRowAndCountsOnlyCoins) {
     const auto balance = Engine::FromJson<BaseSlotBalance>(Engine::Json::parse(R"({"Reels":[3,3,3],"AdditionalConfig":
         {"Rewards":{"MiniSlotRewardCalculator":{"1100":{"Type":"Coins","Win":"100K"},"25":{"Type":"Gems","Win":"5"}}}}})"));
@@ -334,6 +359,10 @@ TEST(Rewards, ThePrizeMachinePaysItsMiddleRowAndCountsOnlyCoins) {
     ASSERT_EQ(reward.Icons.size(), 2);
     EXPECT_EQ(reward.Icons[0].RewardType, Core::RewardType::Gems);
     EXPECT_EQ(reward.Icons[0].Win, 5);
+
+    const BaseSlotBalance withoutPrizes = OneRowMachine();
+    const ReelMatrix window{{1, 1, 1}, {2, 2, 2}, {9, 9, 9}, {0, 0, 0}, {8, 8, 8}};
+    EXPECT_THAT(MiniSlotRewardCalculator(withoutPrizes).Calculate(window, false, kBet).Icons, testing::IsEmpty());
 }
 
 TEST(SpinResults, RewardsAreKeptOnceForEachCalculator) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -27,19 +29,28 @@ public:
 
     bool Contains(SlotMechanicsEnum mechanic) const { return std::ranges::find(list_, mechanic) != list_.end(); }
 
-    bool LockIcons() const { return Contains(SlotMechanicsEnum::LockIcons); }
-    bool LockReels() const { return Contains(SlotMechanicsEnum::LockReels); }
-    bool BlowIcons() const { return Contains(SlotMechanicsEnum::BlowIcons); }
-    bool LockWinLines() const { return Contains(SlotMechanicsEnum::LockWinLines); }
-    bool DisableUnlimFS() const { return Contains(SlotMechanicsEnum::DisableUnlimFS); }
-    bool Wild_3x3() const { return Contains(SlotMechanicsEnum::Wild_3x3); }
-    bool BlowAxis() const { return Contains(SlotMechanicsEnum::BlowAxis); }
+    // Each flag keeps the answer of its first reading, so that a machine never changes its mechanics while it is
+    // played: a mechanic added afterwards is listed, but changes no flag that has been read.
+
+    bool LockIcons() const { return Flag(SlotMechanicsEnum::LockIcons); }
+    bool LockReels() const { return Flag(SlotMechanicsEnum::LockReels); }
+    bool BlowIcons() const { return Flag(SlotMechanicsEnum::BlowIcons); }
+    bool LockWinLines() const { return Flag(SlotMechanicsEnum::LockWinLines); }
+    bool DisableUnlimFS() const { return Flag(SlotMechanicsEnum::DisableUnlimFS); }
+    bool Wild_3x3() const { return Flag(SlotMechanicsEnum::Wild_3x3); }
+    bool BlowAxis() const { return Flag(SlotMechanicsEnum::BlowAxis); }
 
     auto begin() const { return list_.begin(); }
     auto end() const { return list_.end(); }
 
 private:
+    static constexpr size_t kMechanicCount = static_cast<size_t>(SlotMechanicsEnum::BlowAxis) + 1;
+
+    bool Flag(SlotMechanicsEnum mechanic) const;
+
     std::vector<SlotMechanicsEnum> list_;
+    /// Unread flags are empty.
+    mutable std::array<std::optional<bool>, kMechanicCount> flags_;
 };
 
 }  // namespace SlotsEngine
