@@ -275,5 +275,26 @@ TEST_F(MachineJourney, ThreeBonusIconsLeadToTheWheelAndBack) {
     Play({kLoss});
 }
 
+TEST_F(MachineJourney, ASeriesLeftInItsLastSpinEndsMultipliedWhenVivudarOpensAgain) {
+    constexpr int64_t kStoredWin = 40'000;
+    PresetFreespins(kVivudar.Id, {{"Freespins", 0}, {"CurrentWin", kStoredWin}, {"BetId", 2}});
+    Enter(kVivudar.Id);
+    ASSERT_TRUE(WaitUntil([] { return Hud().FSMult->IsActiveInScene(); }));
+    EXPECT_EQ(ShownBet(), Data().Bets.at(2) * Data().Lines);
+    LookAfter(1.5, "freespins-end-on-entry");
+    const int64_t multiplier = NumberIn(Hud().FSMult->FindInChildren<Engine::Text>());
+    EXPECT_THAT(multiplier, testing::AllOf(testing::Ge(1), testing::Le(6)));
+    EXPECT_EQ(NumberIn(Hud().FSWinField), kStoredWin * multiplier);
+    Ledger += kStoredWin * multiplier;
+    Settle();
+    EXPECT_EQ(StoredCoins(), Ledger);
+
+    LeaveSlot();
+    OpenSlot(kVivudar.Id);
+    EXPECT_EQ(Settle(), 0);
+    EXPECT_FALSE(Hud().FSMult->IsActiveInScene());
+    EXPECT_EQ(TimesEntered(SlotStates::PRE_START), 0);
+}
+
 }  // namespace
 }  // namespace Testing

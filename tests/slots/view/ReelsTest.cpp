@@ -277,6 +277,9 @@ TEST_F(Reels, LockIconsStandStillThroughARespinAndGoBackToThePool) {
     const ReelMatrix next{{8, 8, 1}, {7, 7, 4}, {5, 5, 5}};
     Group->SetCombination(next);
     RunFor(0.6);
+    for (int i = 0; i < kReels; ++i) {
+        for (const auto& icon : Controller(i).Icons()) EXPECT_TRUE(icon->Object().IsActive()) << "a hole in reel " << i;
+    }
     EXPECT_EQ(Reel(0).LockedIcons().at(2)->IconId(), 1);
     EXPECT_EQ(Reel(0).LockedIcons().at(2)->Object().LocalPosition(), Vec3(50, -250, -0.6f));
 

@@ -62,8 +62,10 @@ void BaseMoveController::SpinStarted() {
     if (state_ != RotatorState::STARTING) return;
     Reel->Locked = true;
     startRotationTime_ = Engine::Clock::GameTime();
-    // After a quick stop the wind-up may still be holding them.
-    for (const Ref<IReelIcon>& icon : icons_) icon->SetTweener({});
+    for (const Ref<IReelIcon>& icon : icons_) {
+        icon->SetTweener({});            // after a quick stop the wind-up may still be holding it
+        icon->Object().SetActive(true);  // a lock icon hid it, and it must not leave a hole as it turns away
+    }
     SetState(RotatorState::SPINNING);
     if (const auto rotator = Object().Find<AbstractReelRotator>(); rotator && RotateEnabled) rotator->StartSpin(*this);
 }
