@@ -2,15 +2,19 @@
 
 #include "core/popups/PopupManager.h"
 #include "core/scenes/SceneController.h"
+#include "core/sound/SoundManager.h"
 #include "engine/text/Text.h"
 #include "features/missions/MissionModel.h"
 #include "features/missions/MissionsManager.h"
 #include "features/missions/view/MissionCompletePopup.h"
 #include "features/missions/view/MissionsPopup.h"
 #include "features/missions/view/StoryModePopup.h"
+#include "lobby/freemode/FreemodeItem.h"
+#include "lobby/shop/BuyItem.h"
 #include "lobby/shop/BuyMenuController.h"
 #include "server/account/UserController.h"
 #include "support/SlotFixture.h"
+#include "util/collections/Contains.h"
 
 namespace Testing {
 namespace {
@@ -163,7 +167,7 @@ private:
 
     /// The player is impatient: a second tap on the spin button stops the reels, which keeps the journey short.
     void MakeAMove() {
-        if (Engine::FindInScene<View::BuyMenuController>()) return BuyCoins();
+        if (Engine::FindInScene<View::BuyMenuController>()) return BuyCoinsWhenShort();
         if (IsAtTheWheel() && CanTap("Collect")) return Press("Collect", "wheel");
         for (const char* control : {"MainButton/Spin", "SkipBigWin", "Red/Lit"}) {
             if (CanTap(control)) return Tap(control);
@@ -171,13 +175,56 @@ private:
     }
 
     /// The shop has opened by itself, as it does on about one journey in a hundred.
-    void BuyCoins() {
+    void BuyCoinsWhenShort() {
         Press("CoinsPage/Pack5/Shaker/Buy", "out-of-coins");
         Press("StoreSheet/Window/Accept", "store");
         Press("Ok", "thanks");
         Press("Close", "shop");
     }
 
+protected:
+    void BuyCoins() {
+        const int64_t coins = Coins();
+        Press("BuyCoins", "map-at-the-end", 2);
+        const int64_t pack = Engine::FindInScene<View::BuyMenuController>()->Coins.at(0)->GetAmount();
+        Press("CoinsPage/Pack1/Shaker/Buy", "shop");
+        Press("StoreSheet/Window/Accept", "store");
+        Press("Ok", "thanks");
+        Press("Close", "shop-again");
+        EXPECT_EQ(Coins(), coins + pack);
+        EXPECT_TRUE(WaitUntil([&] { return StoredCoins() == Coins(); }, 60));
+    }
+
+    /// Both sliders go down to a third, and stay there in the next run.
+    void SetTheVolumes() {
+        Press("Settings", "map-at-the-end");
+        for (const char* slider : {"Sound/Slider", "Music/Slider"}) {
+            ASSERT_TRUE(WaitUntil([&] { return bool(CanTap(slider)); }));
+            Drag(slider, {-120, 0});
+        }
+        const float sound = Core::Sound().SfxVolume, music = Core::Sound().MusicVolume();
+        EXPECT_LT(sound, 0.9f);
+        EXPECT_LT(music, 0.9f);
+        Press("Close", "settings");
+        TakeABreak();
+        EXPECT_EQ(Core::Sound().SfxVolume, sound);
+        EXPECT_EQ(Core::Sound().MusicVolume(), music);
+    }
+
+    /// The rewards of the journey are enough to open the second planet's machine outside it.
+    void UnlockTheSecondSlot() {
+        const int64_t gems = User().Gems();
+        ASSERT_GE(gems, View::FreemodeItem::kPriceInGems);
+        Press("FreeMode", "map-at-the-end", 2);
+        Press("Service", "free-mode");
+        EXPECT_EQ(User().Gems(), gems - View::FreemodeItem::kPriceInGems);
+        Press("Service", "free-mode-unlocked");
+        WaitForSlot("2_Service");
+        TakeABreak();
+        EXPECT_TRUE(Core::Contains(User().OpenSlots(), "2_Service"));
+    }
+
+private:
     int pictures_ = 0;
 };
 
@@ -202,9 +249,10 @@ TEST_F(NewPlayerJourney, LeadsThroughEveryMissionOfEveryPlanet) {
     TakeABreak();
     EXPECT_EQ(StoredCoins(), Coins());
     EXPECT_EQ(Server.Requests("api/register").size(), 1u);
-    Press("FreeMode", "map-at-the-end", 2);
-    Press("Vivudar", "free-mode");
-    WaitForSlot("1_Vivudar");
+
+    ASSERT_NO_FATAL_FAILURE(BuyCoins());
+    ASSERT_NO_FATAL_FAILURE(SetTheVolumes());
+    ASSERT_NO_FATAL_FAILURE(UnlockTheSecondSlot());
 }
 
 }  // namespace

@@ -1,0 +1,206 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "core/popups/PopupManager.h"
+#include "core/scenes/LoadScene.h"
+#include "core/scenes/SceneController.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/Mask.h"
+#include "engine/draw/Screen.h"
+#include "engine/text/Text.h"
+#include "engine/widgets/ScrollArea.h"
+#include "features/missions/MissionsManager.h"
+#include "features/missions/view/MissionCompletePopup.h"
+#include "features/missions/view/MissionsPopup.h"
+#include "features/missions/view/StoryModePopup.h"
+#include "lobby/LobbyController.h"
+#include "lobby/popups/ChooseUserAccountPopup.h"
+#include "lobby/popups/DisconnectPopup.h"
+#include "lobby/popups/GdprPopup.h"
+#include "lobby/popups/GiftPopup.h"
+#include "lobby/shop/BuyMenuController.h"
+#include "lobby/shop/PaymentPopUpController.h"
+#include "server/account/GiftModel.h"
+#include "server/account/UserController.h"
+#include "server/payments/VirtualPriceType.h"
+#include "support/GameFixture.h"
+#include "util/rewards/CollectReward.h"
+
+namespace View {
+namespace {
+
+using namespace Engine;
+using Core::Game;
+using Core::PopupManager::AddPopup;
+
+constexpr int64_t kTrillion = 1'000'000'000'000;
+
+struct Window {
+    const char* Name;
+    glm::ivec2 Pixels;
+};
+constexpr Window kWindows[] = {{"16x9", {1920, 1080}}, {"4x3", {1440, 1080}}, {"21x9", {2520, 1080}}};
+
+/// The labels that the edge of the screen cuts. One that scrolls, or that a mask clips, may run off.
+std::vector<std::string> CutLabels() {
+    const Rect view = Camera::VisibleWorld();
+    const Rect inner{view.Min - 1.0f, view.Max + 1.0f};
+    std::vector<std::string> cut;
+    for (const Ref<Text>& text : FindAllInScene<Text>()) {
+        if (text->Content().empty() || text->Color.A <= 0 || !text->IsVisible()) continue;
+        if (text->Object().FindInParents<ScrollArea>()) continue;
+        const Rect bounds = text->WorldBounds();
+        const Vec2 corners[] = {bounds.Min, bounds.Max, {bounds.Min.x, bounds.Max.y}, {bounds.Max.x, bounds.Min.y}};
+        for (const Vec2 corner : corners) {
+            if (!inner.Contains(corner) && !Mask::Hides(text->Object(), corner)) {
+                cut.push_back(fmt::format("{} \"{}\"", text->Object().Path(), text->Content()));
+                break;
+            }
+        }
+    }
+    return cut;
+}
+
+/// Every screen and popup of the lobby, at three shapes of window and with an empty and a huge wallet. The pictures
+/// are for the eye; the test holds that no label runs off the screen.
+class Screens : public Testing::LobbyFixture {
+protected:
+    void Shoot(const std::string& screen) {
+        for (const Window& window : kWindows) {
+            Screen::SetPixelSize(window.Pixels);
+            RunFor(1.5);
+            EXPECT_THAT(CutLabels(), testing::IsEmpty()) << screen << " at " << window.Name;
+            Screenshot(fmt::format("screen-{}-{}-{}", screen, balance_, window.Name));
+        }
+        Screen::SetPixelSize(kWindows[0].Pixels);
+        RunFor(0.5);
+    }
+
+    /// Closes every popup and shop window, as their own buttons would.
+    void BackToTheLobby() {
+        while (const auto popup = Core::PopupManager::CurrentPopup()) popup->ClosePopup(false);
+        for (const auto& shop : FindAllInScene<BuyMenuController>()) shop->ClosePopUp();
+        if (Core::SceneController::CurrentSceneName() != "Lobby") {
+            Core::LoadScene::Lobby();
+            ASSERT_TRUE(WaitForScene("Lobby"));
+        }
+        RunFor(1);
+    }
+
+    void SetBalance(int64_t amount, const char* name) {
+        Game().User->SetCoins(amount);
+        Game().User->SetGems(amount);
+        balance_ = name;
+        big_ = amount;
+    }
+
+    /// A popup's own amounts follow the wallet, so that the rich pictures show the longest figures.
+    int64_t Amount(int64_t modest) const { return big_ > 0 ? big_ : modest; }
+
+    void ShootAll() {
+        Shoot("map");
+        Game().User->SetCurrentPlanet(Game().MissionsManager->Planets.back().Id);
+        FindInScene<LobbyController>()->UpdateView(true);
+        Shoot("map-last-planet");
+        Game().User->SetCurrentPlanet(Game().MissionsManager->Planets.front().Id);
+        FindInScene<LobbyController>()->UpdateView(true);
+
+        SlotsEngine::Missions::MissionsManager::ShowMissionsPopup(false);
+        Shoot("trail");
+        BackToTheLobby();
+
+        const Core::MissionConfig& mission = Game().MissionsManager->Missions()->front();
+        AddPopup<SlotsEngine::Missions::StoryModePopup>()->Show(mission.Character1Id, mission.Character1Message,
+                                                                mission.Character2Id, mission.Character2Message);
+        Shoot("story-first");
+        Tap("StoryModePopup");
+        Shoot("story-second");
+        BackToTheLobby();
+
+        const int gems = static_cast<int>(std::min<int64_t>(Amount(15), 2'000'000'000));
+        AddPopup<SlotsEngine::Missions::MissionCompletePopup>()->Show(Amount(2000), gems, 0);
+        Shoot("reward");
+        BackToTheLobby();
+
+        AddPopup<GdprPopup>();
+        Shoot("consent");
+        BackToTheLobby();
+
+        auto gift = std::make_shared<Core::GiftModel>();
+        gift->Id = "look";
+        gift->Message = "Welcome aboard! Here is a little fuel for your first flight.";
+        gift->Coins = Amount(1'000'000);
+        gift->Gems = Amount(100);
+        AddPopup<GiftPopup>()->Show(gift);
+        Shoot("gift");
+        BackToTheLobby();
+
+        AddPopup<GiftPopup>()->ShowAsRewardPopup(
+            "Thank you for flying with us!",
+            {{Core::RewardType::Coins, Amount(50'000)}, {Core::RewardType::Gems, Amount(5)}});
+        Shoot("gift-reward");
+        BackToTheLobby();
+
+        Tap("Settings");
+        Shoot("settings");
+        BackToTheLobby();
+
+        Tap("BuyCoins");
+        Shoot("shop-coins");
+        Tap("GemsTab");
+        Shoot("shop-gems");
+        AddPopup<PaymentPopUpController>("CompletePaymentPopUp")->SetAmount(Core::VirtualPriceType::Gems, Amount(1875));
+        Shoot("shop-thanks-gems");
+        BackToTheLobby();
+        Tap("BuyCoins");
+        AddPopup<PaymentPopUpController>("CompletePaymentPopUp")
+            ->SetAmount(Core::VirtualPriceType::Coins, Amount(2'200'000));
+        Shoot("shop-thanks-coins");
+        BackToTheLobby();
+
+        Core::UserModel left, right;
+        left.Id = "player-one";
+        left.LastLoginTime = 1'700'000'000;
+        left.SetCoins(Amount(1'234'567));
+        left.SetGems(Amount(40));
+        left.SetCurrentMission(3);
+        right.Id = "player-two";
+        right.LastLoginTime = 1'760'000'000;
+        right.SetCoins(Amount(98'000));
+        right.SetGems(Amount(5));
+        right.SetCurrentMission(11);
+        AddPopup<ChooseUserAccountPopup>("ChooseUserAccountPopup")->Show(left, right, {});
+        Shoot("accounts");
+        BackToTheLobby();
+
+        Log.AllowError("look");
+        Game().OnError(Core::AppFail::ScriptError, "look");
+        Shoot("error");
+        BackToTheLobby();
+
+        Tap("FreeMode");
+        ASSERT_TRUE(WaitForScene("Freemode"));
+        Shoot("freemode");
+        BackToTheLobby();
+    }
+
+    std::string balance_;
+    int64_t big_ = 0;
+};
+
+TEST_F(Screens, NoLabelRunsOffAnyScreenWithAnEmptyOrAHugeWallet) {
+    SetBalance(0, "poor");
+    ShootAll();
+    SetBalance(kTrillion, "rich");
+    ShootAll();
+
+    // Last, since closing it starts the game again.
+    Game().OnError(Core::AppFail::Disconnect, "look");
+    SetBalance(0, "poor");
+    Shoot("disconnect");
+    SetBalance(kTrillion, "rich");
+    Shoot("disconnect");
+}
+
+}  // namespace
+}  // namespace View
