@@ -13,6 +13,7 @@
 #include "lobby/shop/BuyItem.h"
 #include "lobby/shop/BuyMenuController.h"
 #include "server/account/UserController.h"
+#include "slots/view/bonus/SimpleWheelRotator.h"
 #include "util/prefs/PlayerPrefsConst.h"
 #include "util/prefs/PlayerPrefsManager.h"
 
@@ -24,7 +25,7 @@ using Engine::Vec2;
 using Engine::Widget;
 
 constexpr double kSecondsBetweenWaysBack = 60;  // on average
-constexpr double kLongestWayBack = 90;          // seconds
+constexpr double kLongestWayBack = 90;          // seconds, or after the bonus wheel last came to rest
 
 /// How much likelier than any other a widget is to be chosen, by the end of its path. Left to even chances, a monkey
 /// would leave every slot before its reels had stopped.
@@ -184,7 +185,13 @@ private:
 
     void LookAround() {
         const std::string& scene = Core::SceneController::CurrentSceneName();
-        if (std::exchange(scene_, scene) != scene) diary_.Count("scene " + scene);
+        if (std::exchange(scene_, scene) != scene) {
+            diary_.Count("scene " + scene);
+            // A bonus game of many rounds takes longer than any other way back, but each round ends in time.
+            if (const auto wheel = Engine::FindInScene<SlotsEngine::SimpleWheelRotator>()) {
+                wheel->RotationStoped.Add(Unowned([this] { wheelRestedAt_ = diary_.Seconds(); }));
+            }
+        }
         const Ref<Core::AbstractPopup> popup = Core::PopupManager::CurrentPopup();
         if (popup && std::exchange(popup_, popup) != popup) diary_.Count("popup " + popup->Object().Name());
     }
@@ -319,8 +326,9 @@ private:
         HealServer();
         ReleaseAnswers();
         const int64_t spins = books_->Spins();
-        for (const double deadline = diary_.Seconds() + kLongestWayBack; books_->Spins() == spins && !HasFailure();) {
-            ASSERT_LT(diary_.Seconds(), deadline) << "there is no way back to a spin from " << scene_;
+        for (const double start = diary_.Seconds(); books_->Spins() == spins && !HasFailure();) {
+            ASSERT_LT(diary_.Seconds(), std::max(start, wheelRestedAt_) + kLongestWayBack)
+                << "there is no way back to a spin from " << scene_;
             StepTowardsASpin();
             Wait(0.4);
         }
@@ -359,6 +367,7 @@ private:
     std::optional<Bookkeeper> books_;
     double healsAt_ = kNever;    // by the diary's clock
     double answersAt_ = kNever;  // likewise
+    double wheelRestedAt_ = 0;   // likewise
     std::string scene_;
     Ref<Core::AbstractPopup> popup_;
 };
