@@ -1,6 +1,7 @@
 #include "support/server/TestServer.h"
 
 #include <fstream>
+#include <random>
 
 #include "localserver/SignedForm.h"
 
@@ -11,6 +12,11 @@ using LocalServer::Request;
 using LocalServer::Response;
 
 namespace {
+
+// The server comes back on its port after each restart. An ephemeral port could meanwhile be taken by any client's
+// connection, so the port is drawn from below the range that the system hands out to clients.
+constexpr int kFirstPort = 20'000;
+constexpr int kLastPort = 32'767;
 
 bool Matches(std::string_view pattern, std::string_view path) {
     return pattern.ends_with('*') ? path.starts_with(pattern.substr(0, pattern.size() - 1)) : path == pattern;
@@ -137,7 +143,20 @@ void TestServer::Stop() {
 
 void TestServer::Start() {
     Stop();
-    server_.emplace(config_);
+    if (config_.Port == 0) {
+        std::uniform_int_distribution<int> ports(kFirstPort, kLastPort);
+        std::random_device entropy;
+        for (int attempt = 1; !server_; ++attempt) {
+            try {
+                config_.Port = ports(entropy);
+                server_.emplace(config_);
+            } catch (const std::runtime_error&) {
+                if (attempt == 100) throw;
+            }
+        }
+    } else {
+        server_.emplace(config_);
+    }
     config_.Port = server_->Port();
     url_ = server_->Url();
 }
