@@ -271,6 +271,21 @@ TEST_F(Payments, GrantsOnceWhenAReloginOvertakesTheAnswerToTheUpdate) {
     ExpectPacksGranted(1);
 }
 
+TEST_F(Payments, GrantsOnceWhenAReloginOvertakesTheAnswerToTheReport) {
+    Server.On(kReport, 1).HoldAnswer();
+    Runtime().SetWaitsForWork(false);
+    Buy();
+    StepUntil([&] { return Server.Stored(id_)["MoneySpent"] == 1.99; });
+
+    Game().Relogin();
+    Server.Release();
+    Runtime().SetWaitsForWork(true);
+    RunToLobby();
+    Step(5);
+    ExpectPacksGranted(1);
+    EXPECT_EQ(Server.Stored(id_)["MoneySpent"], 1.99);
+}
+
 TEST_F(Payments, APendingPurchaseIsGrantedWhenItsPriceComesAfterStartUp) {
     BuyUnreported();
     const auto price = Pack();
