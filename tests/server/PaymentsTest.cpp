@@ -108,6 +108,8 @@ protected:
 TEST_F(Payments, ReportsAndGrantsAPurchaseWithoutLoggingItsReceipt) {
     PriceHelper::ProcessPayment(Pack());
     EXPECT_TRUE(IsOverlayShown());
+    RunFor(0.5);
+    Screenshot("store-sheet");
     Buy(PriceHelper::FindById(kPackId + 1));  // ignored: the sheet is still that of the first
 
     ExpectPacksGranted(1);
