@@ -123,6 +123,7 @@ protected:
 };
 
 TEST_F(AccountChoice, OfTheLinkedAccountMovesThisDeviceToIt) {
+    Screenshot("choose-account");
     Tap("Linked/Choose");
     RunFor(0.5);
     RunToLobby();

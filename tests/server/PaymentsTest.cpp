@@ -108,6 +108,8 @@ protected:
 TEST_F(Payments, ReportsAndGrantsAPurchaseWithoutLoggingItsReceipt) {
     PriceHelper::ProcessPayment(Pack());
     EXPECT_TRUE(IsOverlayShown());
+    RunFor(0.5);
+    Screenshot("store-sheet");
     Buy(PriceHelper::FindById(kPackId + 1));  // ignored: the sheet is still that of the first
 
     ExpectPacksGranted(1);
@@ -269,6 +271,21 @@ TEST_F(Payments, GrantsOnceWhenAReloginOvertakesTheAnswerToTheUpdate) {
     RunToLobby();
     Step(5);
     ExpectPacksGranted(1);
+}
+
+TEST_F(Payments, GrantsOnceWhenAReloginOvertakesTheAnswerToTheReport) {
+    Server.On(kReport, 1).HoldAnswer();
+    Runtime().SetWaitsForWork(false);
+    Buy();
+    StepUntil([&] { return Server.Stored(id_)["MoneySpent"] == 1.99; });
+
+    Game().Relogin();
+    Server.Release();
+    Runtime().SetWaitsForWork(true);
+    RunToLobby();
+    Step(5);
+    ExpectPacksGranted(1);
+    EXPECT_EQ(Server.Stored(id_)["MoneySpent"], 1.99);
 }
 
 TEST_F(Payments, APendingPurchaseIsGrantedWhenItsPriceComesAfterStartUp) {
