@@ -108,6 +108,12 @@ protected:
         SlotsEngine::Missions::MissionsManager::ShowMissionsPopup(false);
         Shoot("trail");
         BackToTheLobby();
+        const int first = Game().User->CurrentMission();
+        Game().User->SetCurrentMission(first + 3);
+        SlotsEngine::Missions::MissionsManager::ShowMissionsPopup(true);
+        Shoot("trail-midway");
+        BackToTheLobby();
+        Game().User->SetCurrentMission(first);
 
         const Core::MissionConfig& mission = Game().MissionsManager->Missions()->front();
         AddPopup<SlotsEngine::Missions::StoryModePopup>()->Show(mission.Character1Id, mission.Character1Message,
