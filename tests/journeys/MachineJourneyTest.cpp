@@ -300,7 +300,11 @@ TEST_P(EachMachine, LandsAndCascadesWithoutAJump) {
         Motion motion;
         const auto isAtRest = [] { return SlotFixture::Slot().StateMachine->IsState(SlotStates::IDLE); };
         for (int frame = 0; frame < 1200 && !(frame > 2 && isAtRest()); ++frame) {
-            isQuick&& frame == 30 ? PressKey(Engine::Key::Space) : Step();  // a press takes a frame
+            if (isQuick && frame == 30) {
+                PressKey(Engine::Key::Space);  // which takes a frame
+            } else {
+                Step();
+            }
             motion.Observe();
         }
         EXPECT_EQ(Data().SpinResult.CurrentStep, 1);
