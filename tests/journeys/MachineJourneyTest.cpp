@@ -9,6 +9,8 @@
 #include "slots/view/bonus/BaseBonusGameController.h"
 #include "slots/view/hud/SlotUIController.h"
 #include "slots/view/paytable/BasePaytablePopup.h"
+#include "slots/view/reels/SlotReelGroup.h"
+#include "slots/view/reels/motion/BaseMoveController.h"
 #include "support/SlotFixture.h"
 
 namespace Testing {
@@ -258,6 +260,57 @@ TEST_P(EachMachine, KeepsTheBooksOverManySpinsOfItsOwnReels) {
     LeaveSlot();
     RestartGame();
     EXPECT_EQ(Coins(), Ledger);
+}
+
+/// Follows every icon of every reel from frame to frame, and notes the longest way that one of them went in a frame,
+/// as a share of a row.
+class Motion {
+public:
+    void Observe() {
+        const auto& reels = SlotFixture::Slot().ReelGroup->Reels;
+        places_.resize(reels.size());
+        for (size_t i = 0; i < reels.size(); ++i) {
+            const BaseReel& reel = *reels[i];
+            const ReelIcons& moving = reel.RotateController->Icons();
+            std::map<const SceneObject*, std::pair<int, float>> now;
+            for (const Ref<IReelIcon>& icon : moving.empty() ? reel.Icons : moving) {
+                if (icon && icon->Object().IsActiveInScene()) {
+                    now[&icon->Object()] = {icon->IconId(), icon->Object().Position().y};
+                }
+            }
+            for (const auto& [object, place] : now) {
+                // An icon that went back to the pool comes out with another id, or in a frame of its own.
+                const auto before = places_[i].find(object);
+                if (before == places_[i].end() || before->second.first != place.first) continue;
+                Longest = std::max(Longest, std::abs(place.second - before->second.second) / reel.RowPitch());
+            }
+            places_[i] = std::move(now);
+        }
+    }
+
+    float Longest = 0;
+
+private:
+    std::vector<std::map<const SceneObject*, std::pair<int, float>>> places_;
+};
+
+TEST_P(EachMachine, LandsAndCascadesWithoutAJump) {
+    for (const bool isQuick : {false, true}) {
+        StartSpin(GetParam().TwoSteps);
+        Motion motion;
+        const auto isAtRest = [] { return SlotFixture::Slot().StateMachine->IsState(SlotStates::IDLE); };
+        for (int frame = 0; frame < 1200 && !(frame > 2 && isAtRest()); ++frame) {
+            if (isQuick && frame == 30) {
+                PressKey(Engine::Key::Space);  // which takes a frame
+            } else {
+                Step();
+            }
+            motion.Observe();
+        }
+        EXPECT_EQ(Data().SpinResult.CurrentStep, 1);
+        EXPECT_LT(motion.Longest, 0.4f) << (isQuick ? "quick stop" : "");
+        EXPECT_GT(Settle(), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, EachMachine, testing::Values(kVivudar, kService),
