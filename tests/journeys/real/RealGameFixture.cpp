@@ -92,7 +92,8 @@ testing::AssertionResult RealGameFixture::Await(const std::function<bool()>& con
             const auto file = BuiltContentDir().parent_path() / "real-game-failure.png";
             Engine::ReplaceFile(file, desktop_.Picture().ToPng());
             return testing::AssertionFailure()
-                   << (hasEnded ? "the game has ended" : "it did not happen") << "; see " << file << " and the log:\n"
+                   << (hasEnded ? fmt::format("the game has ended with {}", program_->Wait()) : "it did not happen")
+                   << "; see " << file << " and the log:\n"
                    << ProgramLog();
         }
         std::this_thread::sleep_for(kGlancePeriod);

@@ -109,7 +109,9 @@ protected:
 
     void KillAt(Moment moment) {
         // Every purchase is to be a paid one, so the server forgets the count towards the free one.
-        if (!account_.empty()) Server.Preset({account_, Kind::Promo, "FreePurchases"}, {{"Items", Json::object()}});
+        if (!account_.empty()) {
+            Server.Preset({account_, Kind::Promo, "FreePurchases"}, {{"JsonValue", {{"Items", Json::object()}}}});
+        }
         switch (moment) {
             case Moment::Start: LetItStart(); break;
             case Moment::Download: LetItDownload(); break;
