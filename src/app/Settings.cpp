@@ -1,9 +1,8 @@
 #include "app/Settings.h"
 
-#include <fstream>
-
 #include <yaml-cpp/yaml.h>
 
+#include "engine/device/Files.h"
 #include "engine/reflect/JsonMapping.h"
 
 namespace App {
@@ -33,10 +32,14 @@ Json ToTexts(const YAML::Node& node, int depth = 0) {
 }
 
 Json ReadDocument(const std::filesystem::path& file) {
-    std::ifstream stream(file);
-    if (!stream || !is_regular_file(file)) Fail(file, "cannot be read");
+    std::string text;
     try {
-        return ToTexts(YAML::Load(stream));
+        text = Engine::ReadFile(file);
+    } catch (const std::filesystem::filesystem_error&) {
+        Fail(file, "cannot be read");
+    }
+    try {
+        return ToTexts(YAML::Load(text));
     } catch (const YAML::Exception& error) {
         Fail(file, fmt::format("line {}: {}", error.mark.line + 1, error.msg));
     }

@@ -34,7 +34,9 @@ void AddOptions(CLI::App& command, TraceOptions& options) {
     command.add_option("--bet", options.Bet, "The bet of one line")
         ->required()
         ->check(CLI::Range(int64_t{1}, kLargestBet));
-    command.add_option("--spins", options.Spins)->required()->check(CLI::Range(int64_t{0}, kMostSpins));
+    command.add_option("--spins", options.Spins, "Spins to trace")
+        ->required()
+        ->check(CLI::Range(int64_t{0}, kMostSpins));
     command.add_flag("--free", options.IsFreespin, "Compute every spin as a free spin");
     command.add_option("--locked", options.LockedReels, "1 for each reel that stands still: 0,0,0,1,1")
         ->delimiter(',')

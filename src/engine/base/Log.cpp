@@ -6,6 +6,7 @@
 namespace Engine::Log {
 namespace {
 
+// Not a service: workers write too, and the log outlives each run.
 std::recursive_mutex mutex;
 Sink currentSink;
 

@@ -33,10 +33,6 @@ bool Scenes::Load(std::string_view name) {
     return true;
 }
 
-std::vector<std::string> Scenes::BuiltInNames() {
-    return Resources::BuiltIn()->Names(Package::kSceneFolder, Package::kDocumentExtension);
-}
-
 bool Scenes::IsBuiltIn(std::string_view name) {
     return Resources::BuiltIn()->Files().Has(Package::ScenePath(name));
 }

@@ -31,8 +31,6 @@ public:
     /// Where the active scene came from; null before the first.
     const std::shared_ptr<Package>& ActivePackage() const { return active_.Home; }
 
-    /// The scenes that are part of the application.
-    static std::vector<std::string> BuiltInNames();
     static bool IsBuiltIn(std::string_view name);
 
     /// A step of the frame. What is requested meanwhile waits for the next frame.

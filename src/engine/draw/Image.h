@@ -52,6 +52,7 @@ struct Bitmap {
 /// Always held by a `shared_ptr`.
 class Image : public std::enable_shared_from_this<Image> {
 public:
+    /// The picture and at most three halvings of it; a small picture has fewer.
     static constexpr int kMaxLevels = 4;
 
     virtual ~Image() = default;

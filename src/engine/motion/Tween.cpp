@@ -202,14 +202,6 @@ Tween Tween::Move(const Ref<SceneObject>& object, Vec3 to, float seconds) {
     return {object, MoveObject(object, kPosition, to), seconds};
 }
 
-Tween Tween::MoveX(const Ref<SceneObject>& object, float to, float seconds) {
-    return {object, MoveObject(object, kPosition, {to, 0, 0}, kOnlyX), seconds};
-}
-
-Tween Tween::MoveY(const Ref<SceneObject>& object, float to, float seconds) {
-    return {object, MoveObject(object, kPosition, {0, to, 0}, kOnlyY), seconds};
-}
-
 Tween Tween::LocalMove(const Ref<SceneObject>& object, Vec3 to, float seconds) {
     return {object, MoveObject(object, kLocalPosition, to), seconds};
 }
@@ -241,10 +233,6 @@ Tween Tween::FollowPath(const Ref<SceneObject>& object, std::span<const Vec3> wa
 
 Tween Tween::ShakePosition(const Ref<SceneObject>& object, Shake shake, float seconds) {
     return {object, std::make_unique<ShakeMotion>(object, kLocalPosition, shake, seconds), seconds, Ease::Linear};
-}
-
-Tween Tween::ShakeScale(const Ref<SceneObject>& object, Shake shake, float seconds) {
-    return {object, std::make_unique<ShakeMotion>(object, kScale, shake, seconds), seconds, Ease::Linear};
 }
 
 Tween Tween::Value(const Ref<Tracked>& owner, float& field, float to, float seconds) {

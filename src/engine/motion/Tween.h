@@ -56,8 +56,6 @@ public:
     // Objects. The Move forms without "Local" are in the world.
 
     static Tween Move(const Ref<SceneObject>& object, Vec3 to, float seconds);
-    static Tween MoveX(const Ref<SceneObject>& object, float to, float seconds);
-    static Tween MoveY(const Ref<SceneObject>& object, float to, float seconds);
     static Tween LocalMove(const Ref<SceneObject>& object, Vec3 to, float seconds);
     static Tween LocalMoveX(const Ref<SceneObject>& object, float to, float seconds);
     static Tween LocalMoveY(const Ref<SceneObject>& object, float to, float seconds);
@@ -70,7 +68,6 @@ public:
                             PathOptions options = {});
     /// A shake ends where it began. Its default ease is linear.
     static Tween ShakePosition(const Ref<SceneObject>& object, Shake shake, float seconds);
-    static Tween ShakeScale(const Ref<SceneObject>& object, Shake shake, float seconds);
 
     // Renderers and sorting groups
 

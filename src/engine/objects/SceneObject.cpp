@@ -64,10 +64,6 @@ void SceneObject::SetActive(bool active) {
     RefreshActivity();
 }
 
-bool SceneObject::IsDetached() const {
-    return IsInside(Service<World>().detached_);
-}
-
 void SceneObject::Destroy() {
     if (!dying_) Service<World>().doomedObjects_.emplace_back(this);
 }
@@ -148,13 +144,6 @@ size_t SceneObject::SiblingIndex() const {
     if (!parent_) return 0;
     const auto& siblings = parent_->children_;
     return std::ranges::find(siblings, this, &std::unique_ptr<SceneObject>::get) - siblings.begin();
-}
-
-void SceneObject::SetSiblingIndex(size_t index) {
-    if (!parent_) return;
-    auto& siblings = parent_->children_;
-    std::unique_ptr<SceneObject> self = Extract(siblings, *this);
-    siblings.insert(siblings.begin() + std::min(index, siblings.size()), std::move(self));
 }
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {

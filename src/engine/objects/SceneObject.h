@@ -48,10 +48,8 @@ public:
     bool IsActiveInScene() const { return activeInScene_; }
     void SetActive(bool active);
 
-    bool IsDetached() const;
     /// Lets it survive scene loads while it is at the top of the scene.
     void KeepAcrossScenes() { kept_ = true; }
-    bool IsKeptAcrossScenes() const { return kept_; }
 
     /// Destroys it with its children at the end of the frame.
     void Destroy();
@@ -73,8 +71,6 @@ public:
     Ref<SceneObject> FindChild(std::string_view path) const;
 
     size_t SiblingIndex() const;
-    /// An index past the end makes it the last.
-    void SetSiblingIndex(size_t index);
 
     // Components. A search for `T` also finds its subclasses, and `T` may be an interface.
 

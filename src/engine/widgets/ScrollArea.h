@@ -41,7 +41,6 @@ protected:
     /// Follows the pointer until it is lifted, if swiping is allowed and there is anything to scroll.
     void BeginDrag();
     void EndDrag();
-    bool IsDragged() const { return drag_.has_value(); }
     /// Lets the wheel work although the pointer is not over the area itself.
     void SetHoveredThroughChild(bool hovered) { isHoveredThroughChild_ = hovered; }
 

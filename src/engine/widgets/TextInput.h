@@ -15,8 +15,6 @@ public:
     const std::string& Value() const { return value_; }
     void SetValue(std::string value) { value_ = std::move(value); }
 
-    bool HasFocus() const { return hasFocus_; }
-
     Ref<Text> Label;
     Ref<SceneObject> Placeholder;  // shown while the field is empty and has no focus
     int MaxLength = 300;           // characters that can be typed

@@ -182,20 +182,21 @@ JSONNode JSONNode::RemoveNode(const JSONNode& node) {
     return As<Members>() ? JSONNode() : node;
 }
 
-std::optional<JSONArray> JSONNode::AsArray() const {
-    if (As<Elements>()) return JSONArray(*this);
+template <class Typed, class Content>
+std::optional<Typed> JSONNode::AsContainer() const {
+    if (As<Content>()) return Typed(*this);
     if (!As<Node::Placeholder>()) return std::nullopt;
-    JSONArray array;
-    Fill(array);
-    return array;
+    Typed made;
+    Fill(made);
+    return made;
+}
+
+std::optional<JSONArray> JSONNode::AsArray() const {
+    return AsContainer<JSONArray, Elements>();
 }
 
 std::optional<JSONClass> JSONNode::AsObject() const {
-    if (As<Members>()) return JSONClass(*this);
-    if (!As<Node::Placeholder>()) return std::nullopt;
-    JSONClass object;
-    Fill(object);
-    return object;
+    return AsContainer<JSONClass, Members>();
 }
 
 std::string JSONNode::Value() const {

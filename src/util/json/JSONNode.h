@@ -105,6 +105,9 @@ private:
     JSONNode PlaceholderFor(std::optional<std::string> key) const;
     /// Puts `value` where this placeholder stands. That works once.
     void Fill(JSONNode value) const;
+    /// A placeholder becomes an empty `Typed` in its place.
+    template <class Typed, class Content>
+    std::optional<Typed> AsContainer() const;
 
     template <class T>
     T Read() const;

@@ -31,6 +31,7 @@ struct SpinRequest {
 /// Computes the whole outcome of a spin: the first window and every cascade, blow-up or respin that follows from it.
 class SpinController {
 public:
+    /// Bounds the work of one spin: a cascade that wins on every window stops here.
     static constexpr int kMaxSteps = 50;
 
     /// For the open slot, with the streams in the player file of `promoId`. Throws while no slot is loaded.
