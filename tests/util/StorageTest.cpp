@@ -40,9 +40,19 @@ public:
 class Storage : public Testing::EngineFixture {
 protected:
     static std::string Path(const std::string& name) { return Files::GetMainPath() + name; }
-    static std::string Bytes(const std::string& name) { return Engine::ReadFile(Path(name)); }
-    static void Put(const std::string& name, std::string_view bytes) { Engine::ReplaceFile(Path(name), bytes); }
-    static bool Exists(const std::string& name) { return Files::FileExists(Path(name)); }
+    // What is looked at directly waits for the player files that are written behind the game, as they do themselves.
+    static std::string Bytes(const std::string& name) {
+        PlayerFiles::Detail::WaitForWritesBehind();
+        return Engine::ReadFile(Path(name));
+    }
+    static void Put(const std::string& name, std::string_view bytes) {
+        PlayerFiles::Detail::WaitForWritesBehind();
+        Engine::ReplaceFile(Path(name), bytes);
+    }
+    static bool Exists(const std::string& name) {
+        PlayerFiles::Detail::WaitForWritesBehind();
+        return Files::FileExists(Path(name));
+    }
 };
 
 TEST_F(Storage, TextFilesCarryAByteOrderMarkThatReadingDrops) {
@@ -203,7 +213,22 @@ TEST_F(Storage, OnlyAPlayerFileWithoutABackupWaitsForTheDisk) {
 
     PlayerFiles::SaveToFile("pay_1", Note{});
     PlayerFiles::SaveToFileBackup("rd_1", Note{});
+    EXPECT_FALSE(PlayerFiles::HasFile("rd_1"));  // the watched disk keeps nothing, and this waits for the write
     EXPECT_THAT(writes, testing::ElementsAre(Durability::OnDisk, Durability::Cached));
+}
+
+TEST_F(Storage, PlayerFilesWrittenBehindTheGameAreFoundAtOnceAndLandInOrder) {
+    for (int number = 0; number < 50; ++number) PlayerFiles::SaveToFileBackup("rd_1", Note{std::to_string(number)});
+    EXPECT_EQ(PlayerFiles::ReadFromFileBackup<Note>("rd_1")->Text, "49");
+    EXPECT_EQ(Bytes("rd_1.bk"), kMark + R"({"Text":"48"})");
+
+    PlayerFiles::SaveToFileBackup("rd_2", Note{"last"});
+    RestartEngine();
+    EXPECT_EQ(PlayerFiles::ReadFromFileBackup<Note>("rd_2")->Text, "last");
+    PlayerFiles::SaveToFileBackup("rd_2", Note{"gone"});
+    PlayerFiles::RemoveFiles("rd_2");
+    EXPECT_FALSE(PlayerFiles::HasFile("rd_2"));
+    EXPECT_FALSE(Exists("rd_2.bk"));
 }
 
 TEST_F(Storage, TheHelpersReachTheRealFilesPastTheBackEnd) {

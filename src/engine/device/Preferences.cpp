@@ -1,5 +1,7 @@
 #include "engine/device/Preferences.h"
 
+#include <atomic>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Clock.h"
@@ -7,6 +9,7 @@
 #include "engine/base/Service.h"
 #include "engine/device/DataDirectory.h"
 #include "engine/device/Files.h"
+#include "engine/device/Jobs.h"
 
 namespace Engine {
 
@@ -16,8 +19,17 @@ namespace {
 
 /// Long enough that dragging a slider does not write the file in every frame.
 constexpr double kSaveDelaySeconds = 1;
+constexpr std::string_view kSaving = "Saving the preferences";
 
 }  // namespace
+
+/// A copy of the values as text, on its way to the disk on a worker.
+struct Preferences::Write {
+    std::string Text;
+    uint64_t Changes = 0;
+    std::string Failure;  // written by the worker before `IsFinished`
+    std::atomic<bool> IsFinished = false;
+};
 
 Preferences::Preferences() : Preferences(Service<DataDirectory>().Path() / "preferences.json") {}
 
@@ -82,26 +94,64 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::NoteChange() {
-    unsaved_ = true;
+    ++changes_;
     if (!saveAt_) saveAt_ = Clock::RealTime() + kSaveDelaySeconds;
 }
 
 void Preferences::Update() {
-    if (saveAt_ && Clock::RealTime() >= *saveAt_) Save();
+    if (write_ && write_->IsFinished) FinishWrite();
+    if (saveAt_ && Clock::RealTime() >= *saveAt_ && !write_) StartWrite();
 }
 
-void Preferences::Save() {
-    saveAt_.reset();
-    if (!unsaved_ || !mayWrite_) return;
-
+std::string Preferences::Text() const {
     auto document = nlohmann::json::object();
     for (const auto& entry : values_) {
         std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
     }
-    Guarded("Saving the preferences", [&] {
-        const std::string text = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-        ReplaceFile(file_, text + '\n', Durability::OnDisk);
-        unsaved_ = false;
+    return document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+}
+
+void Preferences::StartWrite() {
+    saveAt_.reset();
+    if (changesOnDisk_ == changes_ || !mayWrite_) return;
+
+    Jobs* const jobs = FindService<Jobs>();
+    if (!jobs) return Save();
+    write_ = std::make_shared<Write>();
+    write_->Text = Text();
+    write_->Changes = changes_;
+    jobs->Run([write = write_, file = file_] {
+        try {
+            ReplaceFile(file, write->Text, Durability::OnDisk);
+        } catch (const std::exception& failure) {
+            write->Failure = failure.what();
+        }
+        write->IsFinished = true;
+        write->IsFinished.notify_all();
+    });
+}
+
+void Preferences::FinishWrite() {
+    const std::shared_ptr<Write> write = std::exchange(write_, nullptr);
+    if (write->Failure.empty()) {
+        changesOnDisk_ = std::max(changesOnDisk_, write->Changes);
+    } else {
+        Log::Error("{}: {}", kSaving, write->Failure);
+    }
+}
+
+void Preferences::Save() {
+    if (write_) {
+        // Two writers of one file would race for its name, and the older text could land last.
+        write_->IsFinished.wait(false);
+        FinishWrite();
+    }
+    saveAt_.reset();
+    if (changesOnDisk_ == changes_ || !mayWrite_) return;
+
+    Guarded(kSaving, [&] {
+        ReplaceFile(file_, Text(), Durability::OnDisk);
+        changesOnDisk_ = changes_;
     });
 }
 

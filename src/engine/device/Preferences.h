@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,7 +11,8 @@
 namespace Engine {
 
 /// Small typed values under any text key, kept between runs: `Service<Preferences>()`. A change reaches the disk within
-/// a second, at a pause, and at the end of the run.
+/// a second, at a pause, and at the end of the run. The one within a second is written by a job, since waiting for
+/// the disk can take longer than a frame.
 class Preferences {
 public:
     /// Reads "preferences.json" in the data directory.
@@ -37,7 +39,7 @@ public:
     /// Puts any changes on the disk now. A failure is logged, and the next change or `Save` tries again.
     void Save();
 
-    /// Once a frame: saves the changes that have waited long enough.
+    /// Once a frame: takes note of a finished write, and sets the changes that have waited long enough to be written.
     void Update();
 
 private:
@@ -48,14 +50,22 @@ private:
     void Set(std::string_view key, Value value);
     void NoteChange();
 
+    struct Write;
+
+    std::string Text() const;
+    void StartWrite();
+    void FinishWrite();
+
     void Load();
     void SetUnreadableFileAside(std::string_view reason);
 
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> values_;
-    bool unsaved_ = false;
+    uint64_t changes_ = 0;          // counts every change
+    uint64_t changesOnDisk_ = 0;    // how many of them the file holds
     bool mayWrite_ = true;          // False when an unreadable file could not even be moved.
     std::optional<double> saveAt_;  // real time
+    std::shared_ptr<Write> write_;  // the one under way on a worker
 };
 
 }  // namespace Engine

@@ -1,6 +1,84 @@
 #include "util/files/PlayerFiles.h"
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "engine/base/Log.h"
+#include "engine/base/Service.h"
+
 namespace Core::PlayerFiles {
+namespace Detail {
+namespace {
+
+/// One thread, so that the writes land in the order asked. It ends with the run, once they all have.
+class WriterBehind {
+public:
+    WriterBehind() : thread_([this] { Work(); }) {}
+
+    ~WriterBehind() {
+        {
+            const std::scoped_lock lock(mutex_);
+            closing_ = true;
+        }
+        workAdded_.notify_one();
+        thread_.join();
+    }
+
+    WriterBehind(const WriterBehind&) = delete;
+    WriterBehind& operator=(const WriterBehind&) = delete;
+
+    void Add(std::function<void()> write) {
+        {
+            const std::scoped_lock lock(mutex_);
+            writes_.push_back(std::move(write));
+        }
+        workAdded_.notify_one();
+    }
+
+    void Wait() {
+        std::unique_lock lock(mutex_);
+        allWritten_.wait(lock, [this] { return writes_.empty() && !isWriting_; });
+    }
+
+private:
+    void Work() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            workAdded_.wait(lock, [this] { return closing_ || !writes_.empty(); });
+            if (writes_.empty()) return;
+            const std::function<void()> write = std::move(writes_.front());
+            writes_.pop_front();
+            isWriting_ = true;
+            lock.unlock();
+            Engine::Guarded("Saving a player file", write);
+            lock.lock();
+            isWriting_ = false;
+            allWritten_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable workAdded_;
+    std::condition_variable allWritten_;
+    std::deque<std::function<void()>> writes_;
+    bool isWriting_ = false;
+    bool closing_ = false;
+    std::thread thread_;  // last, so that it starts after the rest is made
+};
+
+}  // namespace
+
+void WriteBehind(std::function<void()> write) {
+    Engine::Service<WriterBehind>().Add(std::move(write));
+}
+
+void WaitForWritesBehind() {
+    if (auto* const writer = Engine::FindService<WriterBehind>()) writer->Wait();
+}
+
+}  // namespace Detail
 
 std::string PathOf(std::string_view key) {
     const bool namesDirectory = key == "." || key == "..";
@@ -17,10 +95,12 @@ std::string PathOf(std::string_view key) {
 }
 
 bool HasFile(std::string_view key) {
+    Detail::WaitForWritesBehind();
     return FileSystemApi::FileExists(PathOf(key));
 }
 
 void RemoveFiles(std::string_view key) {
+    Detail::WaitForWritesBehind();
     // The backup first: left alone by a crash, it would bring back older content.
     FileSystemApi::FileDelete(PathOf(key) + PlayerFilesConst::Backup);
     FileSystemApi::FileDelete(PathOf(key));

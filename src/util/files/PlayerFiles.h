@@ -2,6 +2,7 @@
 
 // Include this in .cpp files only: it brings the whole JSON mapping.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,7 +19,8 @@ inline constexpr char Backup[] = ".bk";
 /// Whole objects kept between runs as JSON text, one file for each key. Any text is a key.
 ///
 /// A save that cannot serialise its object touches no file and answers false; a file that cannot be deserialised reads
-/// as null. Both are logged. Failures of the file system are thrown.
+/// as null. Both are logged. Failures of the file system are thrown, but for the writes that `SaveToFileBackup` leaves
+/// behind the game, which are logged.
 namespace PlayerFiles {
 
 /// Keys hold ids from the server and the store, so whatever could lead out of the main path is escaped.
@@ -30,8 +32,14 @@ void RemoveFiles(std::string_view key);
 
 namespace Detail {
 
+/// Runs `write` on the one worker that writes behind the game, after every write asked for before it.
+void WriteBehind(std::function<void()> write);
+/// Blocks until the writes asked for so far have been made.
+void WaitForWritesBehind();
+
 template <class T>
 std::shared_ptr<T> Read(const std::string& path) {
+    WaitForWritesBehind();
     return FileSystemApi::FileExists(path) ? Serializer::Deserialize<T>(FileSystemApi::ReadAllText(path)) : nullptr;
 }
 
@@ -42,6 +50,7 @@ template <class T>
 bool SaveToFile(std::string_view key, const T& object) {
     const std::string text = Serializer::Serialize(object);
     if (text.empty()) return false;
+    Detail::WaitForWritesBehind();
     FileSystemApi::WriteAllText(PathOf(key), text, Durability::OnDisk);
     return true;
 }
@@ -52,16 +61,21 @@ std::shared_ptr<T> ReadFromFile(std::string_view key) {
 }
 
 /// For what is saved often: it does not wait for the disk, and keeps the last readable content as a backup instead.
+/// The files are written behind the game, since a rename can wait long for a disk that another program is flushing;
+/// every other call of these waits for them first, so it finds what was saved. A failure is logged.
 template <class T>
 bool SaveToFileBackup(std::string_view key, const T& object) {
-    const std::string text = Serializer::Serialize(object);
+    std::string text = Serializer::Serialize(object);
     if (text.empty()) return false;
 
-    const std::string path = PathOf(key);
-    if (Detail::Read<T>(path)) {
-        FileSystemApi::WriteAllBytes(path + PlayerFilesConst::Backup, FileSystemApi::ReadAllBytes(path));
-    }
-    FileSystemApi::WriteAllText(path, text);
+    std::string path = PathOf(key);
+    const bool keepsBackup = Detail::Read<T>(path) != nullptr;
+    Detail::WriteBehind([path = std::move(path), text = std::move(text), keepsBackup] {
+        if (keepsBackup) {
+            FileSystemApi::WriteAllBytes(path + PlayerFilesConst::Backup, FileSystemApi::ReadAllBytes(path));
+        }
+        FileSystemApi::WriteAllText(path, text);
+    });
     return true;
 }
 

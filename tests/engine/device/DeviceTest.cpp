@@ -105,6 +105,23 @@ TEST_F(Device, PreferencesReachTheDiskSoonAfterAChangeAndAtAPause) {
     EXPECT_EQ(IntOnDisk("level"), 2);
 }
 
+TEST_F(Device, APauseDuringTheTimedWriteOfThePreferencesLeavesTheNewestOnTheDisk) {
+    // The worker's write and the pause's race for the file only now and then, so the race is run often.
+    for (int level = 1; level < 40; level += 2) {
+        Runtime().SetWaitsForWork(false);
+        Prefs().SetInt("level", level);
+        RunFor(1.05);  // the timed write is under way on a worker, and the pause overtakes it
+        Prefs().SetInt("level", level + 1);
+        Runtime().SetPaused(true);
+        ASSERT_EQ(IntOnDisk("level"), level + 1);
+
+        Runtime().SetPaused(false);
+        Runtime().SetWaitsForWork(true);
+        RunFor(0.1);
+        ASSERT_EQ(IntOnDisk("level"), level + 1);
+    }
+}
+
 TEST_F(Device, AFailedSaveOfThePreferencesIsMadeUpFor) {
     Log.ExpectError("Saving the preferences");
     Prefs().SetInt("level", 1);
