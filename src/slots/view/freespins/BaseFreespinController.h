@@ -20,8 +20,8 @@ class BaseFreespinController : public BaseAutospinController {
 public:
     void Init() override;
 
-    /// After a spin has been paid, or when the slot opens. True if a series begins, resumes or grows; this controller
-    /// then leaves FINAL_STEP itself.
+    /// After a spin has been paid, or when the slot opens. True if a series begins, resumes, grows or, with no spins
+    /// left, ends; this controller then leaves FINAL_STEP itself.
     bool CheckFS();
     /// Moves the free spins that the last spin has won into the model, where they wait for `CheckFS`. False for none.
     bool StoreAward();

@@ -148,7 +148,8 @@ void SlotReelGroup::Connect(BaseReel& reel, int reelId) {
     Share<AbstractReelRotator>(Object(), reel.Object());
 }
 
-// The first reel to turn and the first to land move the machine on, and it drops the same trigger from the others.
+// The first reel to turn and the first to begin its landing move the machine on, which drops the same trigger from the
+// others; the spin has stopped when the last reel stands.
 void SlotReelGroup::OnReelStateChanged(RotatorState state) {
     if (!SlotMain::Active()) return;
     SlotStateMachine& machine = *SlotMain::Instance()->StateMachine;
