@@ -57,10 +57,7 @@ void BaseFeatureManager::SubscribeFirstShow() {
 }
 
 void BaseFeatureManager::UnSubscribeFirstShow() {
-    const Core::EventHandler listener = Bind(this, &BaseFeatureManager::OnFirstShow);
-    if (Core::Events().HasListener(AppEvents::FeatureFirstShowAvailable, listener)) {
-        Core::Events().RemoveListener(AppEvents::FeatureFirstShowAvailable, listener);
-    }
+    Core::Events().RemoveListener(AppEvents::FeatureFirstShowAvailable, Bind(this, &BaseFeatureManager::OnFirstShow));
 }
 
 void BaseFeatureManager::OnResource(ILoader& /*loader*/) {

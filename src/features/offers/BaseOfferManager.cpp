@@ -80,7 +80,7 @@ void BaseOfferManager::BeginSelling() {
     isSelling_ = true;
     Events().AddListener(AppEvents::PaymentSuccess, Bind(this, &BaseOfferManager::CollectedBonus));
     AddDataLoader<Prices>(Core::ServerEndPoints::Prices, [](const std::shared_ptr<Prices>& prices) {
-        if (prices) Core::PriceHelper::RegisterPrices(prices->Items);
+        Core::PriceHelper::RegisterPrices(prices->Items);
     });
 }
 

@@ -93,6 +93,7 @@ protected:
 private:
     using Base = BaseFeatureManager;
 
+    /// `onData` gets only an answer that has a body, so a failed request keeps what was there.
     template <class T>
     void AddDataLoader(std::string_view endPoint, Callback<void(const std::shared_ptr<T>&)> onData);
     template <class T>
