@@ -5,6 +5,7 @@
 #include "core/events/AppEvents.h"
 #include "core/scenes/GameScenes.h"
 #include "core/scenes/SceneController.h"
+#include "core/scenes/ScreenManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/timers/DelayedCallService.h"
 #include "engine/content/Scenes.h"
@@ -120,6 +121,7 @@ template <class TCore>
 void BaseGameCore<TCore>::Destroyed() {
     DestroyDependents();
     if (RemoteServerConnector) RemoteServerConnector->SetDisabled(true);
+    ScreenManager::RestoreScreenSleep();
 }
 
 template <class TCore>

@@ -261,6 +261,16 @@ TEST_F(InPlay, TheScreenMaySleepAMinuteAfterTheLastRequest) {
     EXPECT_EQ(Engine::Screen::SleepTimeout(), Engine::Screen::kSystemSleepSetting);
 }
 
+TEST_F(InPlay, AReloginLetsTheScreenSleepAgain) {
+    for (const bool isReturnDue : {false, true}) {
+        ScreenManager::NeverScreenSleep();  // as a count or autospin does until its scene goes
+        if (isReturnDue) ScreenManager::EnableScreenSleep();
+        Game().Relogin();
+        RunToLobby();
+        EXPECT_EQ(Engine::Screen::SleepTimeout(), Engine::Screen::kSystemSleepSetting) << isReturnDue;
+    }
+}
+
 /// Goes on using the services when it is destroyed, as a slot's data does.
 class AccountData final : public SingletonObject<AccountData> {
 public:

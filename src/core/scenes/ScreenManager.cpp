@@ -40,6 +40,10 @@ void EnableScreenSleep() {
     Timers().DelayedCall(kSleepReturnDelay, ReturnToSystemSetting);
 }
 
+void RestoreScreenSleep() {
+    ReturnToSystemSetting();
+}
+
 Routine TakeScreenshot(Callback<void(const std::string& png)> callback) {
     co_await EndOfFrame();
     callback(Engine::Service<Engine::Window>().Capture().ToPng());

@@ -13,6 +13,8 @@ void NeverScreenSleep();
 void DisableScreenSleep();
 /// Goes back to the system's own setting a minute after the last call.
 void EnableScreenSleep();
+/// Goes back at once. For the core's end, which takes the minute's timer and every holder with it.
+void RestoreScreenSleep();
 
 /// Hands over this frame's picture as the bytes of a PNG file.
 Routine TakeScreenshot(Callback<void(const std::string& png)> callback);

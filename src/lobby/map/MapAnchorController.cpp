@@ -54,7 +54,7 @@ int MeteorAngle(float x, float screenWidth) {
     return angle >= -99 && angle <= -81 ? Random::Range(-100, -135) : angle;
 }
 
-/// Destroys an effect that has ended.
+/// Whether a new effect is due: there is none, or it has ended, and then it is destroyed.
 bool IsOver(const Ref<Particles>& effect) {
     if (effect && !effect->HasEnded()) return false;
     if (effect) effect->Object().Destroy();

@@ -19,9 +19,10 @@ void BaseBigWinController::OnCreate() {
 }
 
 void BaseBigWinController::OnDestroy() {
-    if (!Core::GameCore::Active()) return;
-    Core::Sound().StopSfx(SlotSoundIds::BigWin);
-    Core::Sound().StopSfx(SlotSoundIds::BigWinCoinsCount);
+    if (Core::GameCore::Active()) {
+        Core::Sound().StopSfx(SlotSoundIds::BigWin);
+        Core::Sound().StopSfx(SlotSoundIds::BigWinCoinsCount);
+    }
     BaseClickableCountPopup::OnDestroy();
 }
 

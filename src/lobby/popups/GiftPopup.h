@@ -27,7 +27,7 @@ public:
     void ApplyReward();
     void Close() { ClosePopup(false); }
 
-    /// After that closing.
+    /// Once the server has the balance with the gift in it.
     Event<> OnCollected;
 
     Ref<Engine::Text> Message;

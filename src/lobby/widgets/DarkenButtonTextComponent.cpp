@@ -22,14 +22,6 @@ void DarkenButtonTextComponent::Init() {
     if (const auto twin = DarkenTxtField->Object().Find<DarkenButtonTextComponent>()) twin->DestroyNow();
 }
 
-void DarkenButtonTextComponent::Reset() {
-    isInited_ = false;
-    SourceTxtField = Object().Find<Text>();
-    if (SourceTxtField) ColorResolver.SourceColor = SourceTxtField->Color;
-    ColorResolver.ShiftFactor = kPressedShift;
-    if (DarkenTxtField) DarkenTxtField->Color = ColorResolver.ResultColor();
-}
-
 void DarkenButtonTextComponent::SetText(const std::string& text) {
     if (!isInited_) return;
     SourceTxtField->SetText(text);

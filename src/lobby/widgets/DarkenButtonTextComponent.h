@@ -20,8 +20,6 @@ public:
     /// Makes the copy if there is none, and gives it the shifted colour.
     void Init();
     bool IsInited() const { return isInited_; }
-    /// Back to before `Init`, with the label of its own object and the usual shift.
-    void Reset();
 
     /// Of both labels.
     void SetText(const std::string& text);
