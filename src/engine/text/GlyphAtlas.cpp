@@ -1,29 +1,41 @@
 #include "engine/text/GlyphAtlas.h"
 
+#include <bit>
+
 #include "engine/text/GlyphArt.h"
 
 namespace Engine {
 namespace {
 
-constexpr int kPageSide = 1280;  // pixels
+/// Small enough that a page fills soon and the sheets that a run meets late cost little; large glyphs get larger pages.
+constexpr int kPageSide = 512;  // pixels
 constexpr std::array kEmSteps{12, 16, 20, 26, 34, 44, 56, 72, 96, 128, 176};
-
 }  // namespace
 
-/// Filled in shelves, from the top.
+/// Filled from the bottom of its skyline up: each strip goes where its top will be lowest, so strips of many sizes
+/// leave few gaps.
 class GlyphAtlas::Page final : public Image {
 public:
-    int Width() const override { return kPageSide; }
+    explicit Page(int side) : bitmap_(side, side), skyline_{{.Left = 0, .Top = 0, .Width = side}} {}
+
+    int Width() const override { return bitmap_.Width; }
     std::vector<Bitmap> Levels() const override { return {bitmap_}; }
     int Revision() const override { return revision_; }
 
     /// Finds room for a strip of the size, and gives its upper left corner.
     std::optional<glm::ivec2> Reserve(int width, int height) {
-        const glm::ivec2 corner = cursor_.x + width <= kPageSide ? cursor_ : glm::ivec2(0, shelfBottom_);
-        if (corner.x + width > kPageSide || corner.y + height > kPageSide) return std::nullopt;
-        cursor_ = corner + glm::ivec2(width, 0);
-        shelfBottom_ = std::max(shelfBottom_, corner.y + height);
-        return corner;
+        std::optional<glm::ivec2> best;
+        for (size_t first = 0; first < skyline_.size(); ++first) {
+            const int left = skyline_[first].Left;
+            if (left + width > Width()) break;
+            int top = 0;
+            for (size_t under = first; under < skyline_.size() && skyline_[under].Left < left + width; ++under) {
+                top = std::max(top, skyline_[under].Top);
+            }
+            if (top + height <= Width() && (!best || top < best->y)) best = glm::ivec2(left, top);
+        }
+        if (best) Raise(best->x, width, best->y + height);
+        return best;
     }
 
     /// Copies the picture in, and gives its texture coordinates.
@@ -33,13 +45,45 @@ public:
                         &bitmap_.At(corner.x, corner.y + y));
         }
         ++revision_;
-        return Rect::FromSize(Vec2(corner) / Vec2(kPageSide), Vec2(picture.Width, picture.Height) / Vec2(kPageSide));
+        const Vec2 side(static_cast<float>(Width()));
+        return Rect::FromSize(Vec2(corner) / side, Vec2(picture.Width, picture.Height) / side);
     }
 
 private:
-    Bitmap bitmap_{kPageSide, kPageSide};
-    glm::ivec2 cursor_{0};
-    int shelfBottom_ = 0;
+    /// A stretch of the top edge of what is filled, left to right; together they span the page.
+    struct Segment {
+        int Left = 0;
+        int Top = 0;
+        int Width = 0;
+    };
+
+    /// Lifts the skyline over `[left, left + width)` to `top`.
+    void Raise(int left, int width, int top) {
+        const int right = left + width;
+        std::vector<Segment> raised;
+        for (const Segment& segment : skyline_) {
+            const int end = segment.Left + segment.Width;
+            if (end <= left || segment.Left >= right) {
+                raised.push_back(segment);
+                continue;
+            }
+            if (segment.Left < left) raised.push_back({segment.Left, segment.Top, left - segment.Left});
+            if (raised.empty() || raised.back().Left + raised.back().Width <= left)
+                raised.push_back({left, top, width});
+            if (end > right) raised.push_back({right, segment.Top, end - right});
+        }
+        skyline_.clear();
+        for (const Segment& segment : raised) {
+            if (!skyline_.empty() && skyline_.back().Top == segment.Top) {
+                skyline_.back().Width += segment.Width;
+            } else {
+                skyline_.push_back(segment);
+            }
+        }
+    }
+
+    Bitmap bitmap_;
+    std::vector<Segment> skyline_;
     int revision_ = 0;
 };
 
@@ -52,8 +96,11 @@ const Glyph& GlyphAtlas::Sheet::operator[](char32_t letter) {
     return entry->second;
 }
 
-GlyphAtlas::Sheet& GlyphAtlas::SheetFor(const Asset<TextStyle>& style, float emPixels) {
-    const int step = *std::lower_bound(kEmSteps.begin(), kEmSteps.end() - 1, emPixels);
+int GlyphAtlas::StepFor(float emPixels) {
+    return *std::lower_bound(kEmSteps.begin(), kEmSteps.end() - 1, emPixels);
+}
+
+GlyphAtlas::Sheet& GlyphAtlas::SheetAt(const Asset<TextStyle>& style, int step) {
     return sheets_.try_emplace({style.Get(), step}, *this, style, step).first->second;
 }
 
@@ -69,19 +116,24 @@ Glyph GlyphAtlas::Paint(const TextStyle& style, char32_t letter, int emPixels) {
 
     // The layers lie side by side on one page, so that a label stays in one batch.
     const int width = layers[0].second.Width;
-    const auto reserve = [&] {
-        return pages_.back()->Reserve(width * static_cast<int>(layers.size()), layers[0].second.Height);
-    };
-    auto corner = pages_.empty() ? std::nullopt : reserve();
-    if (!corner) {
-        pages_.push_back(std::make_shared<Page>());
-        corner = reserve();
+    const int stripWidth = width * static_cast<int>(layers.size());
+    const int height = layers[0].second.Height;
+    Page* page = nullptr;
+    std::optional<glm::ivec2> corner;
+    for (auto candidate = pages_.rbegin(); candidate != pages_.rend() && !corner; ++candidate) {
+        page = candidate->get();
+        corner = page->Reserve(stripWidth, height);
     }
-    if (!corner) throw std::runtime_error("A text style's layers are too wide for a glyph page");
+    if (!corner) {
+        // A page at least twice the strip, so that the strips beside it do not leave most of a row empty.
+        const auto side = static_cast<int>(std::bit_ceil(2 * static_cast<unsigned>(std::max(stripWidth, height))));
+        page = pages_.emplace_back(std::make_shared<Page>(std::max(kPageSide, side))).get();
+        corner = page->Reserve(stripWidth, height);
+    }
 
-    Glyph glyph{pages_.back().get(), art.Box()};
+    Glyph glyph{page, art.Box()};
     for (const auto& [which, picture] : layers) {
-        glyph.Uvs[static_cast<size_t>(which)] = pages_.back()->Put(picture, *corner);
+        glyph.Uvs[static_cast<size_t>(which)] = page->Put(picture, *corner);
         corner->x += width;
     }
     return glyph;

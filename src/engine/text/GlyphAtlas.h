@@ -40,7 +40,10 @@ public:
     };
 
     /// The sheet that is sharpest for text of `emPixels` on screen. Sizes come in steps, to keep the sheets few.
-    Sheet& SheetFor(const Asset<TextStyle>& style, float emPixels);
+    Sheet& SheetFor(const Asset<TextStyle>& style, float emPixels) { return SheetAt(style, StepFor(emPixels)); }
+    /// The step of the sheet that is sharpest for text of `emPixels` on screen.
+    static int StepFor(float emPixels);
+    Sheet& SheetAt(const Asset<TextStyle>& style, int step);
 
 private:
     class Page;

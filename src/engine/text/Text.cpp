@@ -10,16 +10,22 @@ namespace Engine {
 namespace {
 
 // A label that is scaled further than this is taken to be on its way, as in a pop, and gets no glyphs of its own size.
-constexpr float kMinPaintedScale = 0.7f;
+// One scaled down is drawn from the glyphs of its full size, which are sharp enough and are there already: a pop or a
+// pulse then paints nothing new.
+constexpr float kMinPaintedScale = 1;
 constexpr float kMaxPaintedScale = 2;
+// A label drawn at most this much larger than the glyphs that it has is drawn from them, so that a pulse paints
+// nothing new either.
+constexpr float kHeldGlyphsUpscale = 1.25f;
 
 constexpr float kStrikeThickness = 0.09f;  // ems
 
 /// Draws the layers of one laid-out label.
 class Typesetter {
 public:
-    Typesetter(const Text& text, const TextLayout& layout, Canvas& canvas)
-        : text_(text), layout_(layout), canvas_(canvas), sheet_(SheetFor(text, layout, canvas)) {}
+    /// `heldStep` is the label's sheet from the last time, and becomes this time's.
+    Typesetter(const Text& text, const TextLayout& layout, Canvas& canvas, int& heldStep)
+        : text_(text), layout_(layout), canvas_(canvas), sheet_(SheetFor(text, layout, canvas, heldStep)) {}
 
     void DrawBacking(GlyphLayer layer, Color color) {
         color.A *= text_.Color.A;
@@ -49,10 +55,15 @@ public:
     }
 
 private:
-    static GlyphAtlas::Sheet& SheetFor(const Text& text, const TextLayout& layout, const Canvas& canvas) {
+    static GlyphAtlas::Sheet& SheetFor(const Text& text, const TextLayout& layout, const Canvas& canvas,
+                                       int& heldStep) {
         const float screen = Screen::PixelsPerUnit();
         const float scale = std::clamp(canvas.PixelsPerUnit(), screen * kMinPaintedScale, screen * kMaxPaintedScale);
-        return Service<GlyphAtlas>().SheetFor(text.Style, layout.FontSize() * scale);
+        const float em = layout.FontSize() * scale;
+        const bool isHeld = heldStep > 0 && em > static_cast<float>(heldStep) &&
+                            em <= static_cast<float>(heldStep) * kHeldGlyphsUpscale;
+        if (!isHeld) heldStep = GlyphAtlas::StepFor(em);
+        return Service<GlyphAtlas>().SheetAt(text.Style, heldStep);
     }
 
     Color FaceColor(const TextLayout::Item& item) const {
@@ -96,6 +107,7 @@ struct Text::Cache {
     std::string Content;
     TextFormat Format;
     TextLayout Layout;
+    int GlyphStep = 0;  // of the sheet that it was drawn from last
 };
 
 Text::Text() : cache_(std::make_unique<Cache>()) {}
@@ -113,7 +125,7 @@ size_t Text::LineCount() const {
 void Text::Draw(Canvas& canvas) const {
     if (!Style || text_.empty() || Color.A <= 0) return;
 
-    Typesetter typesetter(*this, Layout(), canvas);
+    Typesetter typesetter(*this, Layout(), canvas, cache_->GlyphStep);
     if (HasShadow && Style->Shadow.IsUsed()) typesetter.DrawBacking(GlyphLayer::Shadow, Style->Shadow.Color);
     if (Style->Rim.IsUsed()) typesetter.DrawBacking(GlyphLayer::Rim, Style->Rim.Color);
     if (Style->Outline.IsUsed())

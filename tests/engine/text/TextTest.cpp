@@ -1,9 +1,12 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "engine/content/Resources.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/FrameBuilder.h"
 #include "engine/draw/Screen.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/text/Markup.h"
 #include "engine/text/Text.h"
 #include "engine/text/Utf8.h"
@@ -121,6 +124,54 @@ TEST_F(TextTest, ACountingLabelIsOneBatchAndPaintsNoNewGlyphs) {
         EXPECT_EQ(batches[0].Texture.Source, page);
     }
     EXPECT_EQ(page->Revision(), revision);
+
+    // A pop from nothing, and a pulse a little past full size.
+    for (const float scale : {0.05f, 0.2f, 0.4f, 0.6f, 0.8f, 1.1f, 1.2f, 1.0f}) {
+        label_->Object().SetLocalScale(Vec3(scale));
+        ASSERT_EQ(frame.Build().Batches()[0].Texture.Source, page) << scale;
+    }
+    EXPECT_EQ(page->Revision(), revision);
+}
+
+TEST_F(TextTest, TheGlyphAtlasPacksEverySizeTightlyWithoutOverlaps) {
+    struct Strip {
+        const Image* Page;
+        Rect Box;  // in the page's pixels
+    };
+    std::vector<Strip> strips;
+    std::set<const GlyphAtlas::Sheet*> sheets;
+    for (float em = 10; em < 200; em *= 1.15f) {
+        GlyphAtlas::Sheet& sheet = Service<GlyphAtlas>().SheetFor(label_->Style, em);
+        if (!sheets.insert(&sheet).second) continue;
+        for (const char32_t letter : std::u32string_view(U"0123456789,.+xWIN!gjq")) {
+            const Glyph& glyph = sheet[letter];
+            Rect box = glyph.Uvs[static_cast<size_t>(GlyphLayer::Face)];
+            for (const Rect& layer : glyph.Uvs) {
+                if (layer.Size().x > 0) box = Rect(glm::min(box.Min, layer.Min), glm::max(box.Max, layer.Max));
+            }
+            const auto side = static_cast<float>(glyph.Page->Width());
+            strips.push_back({glyph.Page, Rect(box.Min * side, box.Max * side)});
+        }
+    }
+
+    std::set<const Image*> pages;
+    double stripArea = 0;
+    for (size_t i = 0; i < strips.size(); ++i) {
+        pages.insert(strips[i].Page);
+        stripArea += strips[i].Box.Size().x * strips[i].Box.Size().y;
+        for (size_t j = 0; j < i; ++j) {
+            const Rect& a = strips[i].Box;
+            const Rect& b = strips[j].Box;
+            const bool overlap = a.Min.x < b.Max.x - 0.5f && b.Min.x < a.Max.x - 0.5f && a.Min.y < b.Max.y - 0.5f &&
+                                 b.Min.y < a.Max.y - 0.5f;
+            ASSERT_FALSE(strips[i].Page == strips[j].Page && overlap) << i << " overlaps " << j;
+        }
+    }
+    double pageArea = 0;
+    for (const Image* page : pages) pageArea += static_cast<double>(page->Width()) * page->Width();
+    // Room for one page that has only begun to fill, and for the gaps that shelves leave.
+    const double largestPage = std::pow((*std::ranges::max_element(pages, {}, &Image::Width))->Width(), 2);
+    EXPECT_LT(pageArea, 1.5 * stripArea + largestPage) << pages.size() << " pages";
 }
 
 /// The colours met along a line of pixels, each run once: face (r above, b below), outline g, shadow y, strike w,
