@@ -2,6 +2,7 @@
 #include <chrono>
 #include <future>
 #include <span>
+#include <thread>
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -45,6 +46,7 @@ constexpr const char* kEvening[] = {
 };
 constexpr int64_t kDeepPockets = 1'000'000'000'000;
 constexpr double kFrameBudget = 8;  // milliseconds for the longest frame's work
+constexpr int kUsualLoadFrames = 5 * Engine::Clock::kFramesPerSecond;
 
 double Seconds(Clock::duration duration) {
     return std::chrono::duration<double>(duration).count();
@@ -76,6 +78,9 @@ public:
     bool Reach(std::string_view scene) {
         for (int frames = 0; frames < 60 * Engine::Clock::kFramesPerSecond; ++frames) {
             if (Core::SceneController::CurrentSceneName() == scene && AreQueuesIdle()) return true;
+            // The server works by the real clock, which a busy disk can hold up: past a usual load, the frames wait
+            // for it a little, so that the game's clock does not run out before the answer comes.
+            if (frames > kUsualLoadFrames) std::this_thread::sleep_for(std::chrono::milliseconds(1));
             Frame();
         }
         return false;

@@ -4,6 +4,7 @@
 #include "util/files/BaseFileSystemManager.h"
 #include "util/files/CoreFileUtils.h"
 #include "util/files/FileSystemHelper.h"
+#include "util/files/NoFileSystemManager.h"
 #include "util/files/PlayerFiles.h"
 #include "util/json/JSONUtils.h"
 
@@ -229,6 +230,20 @@ TEST_F(Storage, PlayerFilesWrittenBehindTheGameAreFoundAtOnceAndLandInOrder) {
     PlayerFiles::RemoveFiles("rd_2");
     EXPECT_FALSE(PlayerFiles::HasFile("rd_2"));
     EXPECT_FALSE(Exists("rd_2.bk"));
+}
+
+TEST_F(Storage, ABackEndWithoutFilesForgetsWhatIsWrittenAndSavesNoPlayerFile) {
+    auto nothing = std::make_unique<NoFileSystemManager>();
+    nothing->SetEnginePath("/nowhere/");
+    Engine::Service<Files>().SetCurrentManager(std::move(nothing));
+
+    Files::WriteAllText(Path("t"), "kept?");
+    *Files::OpenWrite(Path("t")) << "kept?";
+    EXPECT_FALSE(Files::FileExists(Path("t")));
+    EXPECT_EQ(Files::ReadAllText(Path("t")), "");
+    EXPECT_TRUE(PlayerFiles::SaveToFile("pay_1", Note{"owed"}));
+    EXPECT_EQ(PlayerFiles::ReadFromFile<Note>("pay_1"), nullptr);
+    EXPECT_EQ(Files::GetMainPath(), "/nowhere/");
 }
 
 TEST_F(Storage, TheHelpersReachTheRealFilesPastTheBackEnd) {

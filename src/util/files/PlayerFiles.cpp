@@ -1,8 +1,11 @@
 #include "util/files/PlayerFiles.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <thread>
 
 #include "engine/base/Log.h"
@@ -29,17 +32,22 @@ public:
     WriterBehind(const WriterBehind&) = delete;
     WriterBehind& operator=(const WriterBehind&) = delete;
 
-    void Add(std::function<void()> write) {
+    void Add(std::string path, std::function<void(bool)> write) {
         {
             const std::scoped_lock lock(mutex_);
-            writes_.push_back(std::move(write));
+            writes_.push_back({std::move(path), std::move(write)});
         }
         workAdded_.notify_one();
     }
 
+    bool IsWriting(const std::string& path) {
+        const std::scoped_lock lock(mutex_);
+        return writing_ == path || std::ranges::any_of(writes_, [&](const Write& write) { return write.Path == path; });
+    }
+
     void Wait() {
         std::unique_lock lock(mutex_);
-        allWritten_.wait(lock, [this] { return writes_.empty() && !isWriting_; });
+        allWritten_.wait(lock, [this] { return writes_.empty() && !writing_; });
     }
 
 private:
@@ -48,30 +56,51 @@ private:
         while (true) {
             workAdded_.wait(lock, [this] { return closing_ || !writes_.empty(); });
             if (writes_.empty()) return;
-            const std::function<void()> write = std::move(writes_.front());
+            const Write write = std::move(writes_.front());
             writes_.pop_front();
-            isWriting_ = true;
+            writing_ = write.Path;
+            const bool lastFailed = failed_.contains(write.Path);
             lock.unlock();
-            Engine::Guarded("Saving a player file", write);
+            bool isWritten = false;
+            Engine::Guarded("Saving a player file", [&] {
+                write.Make(lastFailed);
+                isWritten = true;
+            });
             lock.lock();
-            isWriting_ = false;
+            if (isWritten) {
+                failed_.erase(write.Path);
+            } else {
+                failed_.insert(write.Path);
+            }
+            writing_.reset();
             allWritten_.notify_all();
         }
     }
 
+    struct Write {
+        std::string Path;
+        std::function<void(bool)> Make;
+    };
+
     std::mutex mutex_;
     std::condition_variable workAdded_;
     std::condition_variable allWritten_;
-    std::deque<std::function<void()>> writes_;
-    bool isWriting_ = false;
+    std::deque<Write> writes_;
+    std::optional<std::string> writing_;  // the path of the write under way
+    std::set<std::string> failed_;        // the paths whose last write failed
     bool closing_ = false;
     std::thread thread_;  // last, so that it starts after the rest is made
 };
 
 }  // namespace
 
-void WriteBehind(std::function<void()> write) {
-    Engine::Service<WriterBehind>().Add(std::move(write));
+void WriteBehind(std::string path, std::function<void(bool)> write) {
+    Engine::Service<WriterBehind>().Add(std::move(path), std::move(write));
+}
+
+bool IsWritingBehind(const std::string& path) {
+    auto* const writer = Engine::FindService<WriterBehind>();
+    return writer && writer->IsWriting(path);
 }
 
 void WaitForWritesBehind() {

@@ -32,15 +32,23 @@ void RemoveFiles(std::string_view key);
 
 namespace Detail {
 
-/// Runs `write` on the one worker that writes behind the game, after every write asked for before it.
-void WriteBehind(std::function<void()> write);
+/// Runs `write` of the file at `path` on the one worker that writes behind the game, after every write asked for
+/// before it. It is told whether the last write of that file in this run failed.
+void WriteBehind(std::string path, std::function<void(bool lastFailed)> write);
+/// A write of the file is waiting or under way.
+bool IsWritingBehind(const std::string& path);
 /// Blocks until the writes asked for so far have been made.
 void WaitForWritesBehind();
 
 template <class T>
+std::shared_ptr<T> ReadNow(const std::string& path) {
+    return FileSystemApi::FileExists(path) ? Serializer::Deserialize<T>(FileSystemApi::ReadAllText(path)) : nullptr;
+}
+
+template <class T>
 std::shared_ptr<T> Read(const std::string& path) {
     WaitForWritesBehind();
-    return FileSystemApi::FileExists(path) ? Serializer::Deserialize<T>(FileSystemApi::ReadAllText(path)) : nullptr;
+    return ReadNow<T>(path);
 }
 
 }  // namespace Detail
@@ -69,9 +77,11 @@ bool SaveToFileBackup(std::string_view key, const T& object) {
     if (text.empty()) return false;
 
     std::string path = PathOf(key);
-    const bool keepsBackup = Detail::Read<T>(path) != nullptr;
-    Detail::WriteBehind([path = std::move(path), text = std::move(text), keepsBackup] {
-        if (keepsBackup) {
+    // What is on its way is readable, if it gets there; with nothing on its way, the file is as it stays.
+    const bool isOnItsWay = Detail::IsWritingBehind(path);
+    const bool isReadable = !isOnItsWay && Detail::ReadNow<T>(path) != nullptr;
+    Detail::WriteBehind(path, [path, text = std::move(text), isOnItsWay, isReadable](bool lastFailed) {
+        if (isReadable || (isOnItsWay && !lastFailed)) {
             FileSystemApi::WriteAllBytes(path + PlayerFilesConst::Backup, FileSystemApi::ReadAllBytes(path));
         }
         FileSystemApi::WriteAllText(path, text);
