@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/base/DisposableObject.h"
+#include "core/base/DisposableUnmanagedObject.h"
 #include "core/base/ThreadBehaviour.h"
 #include "core/pool/LocalObjectPool.h"
 #include "core/sequencer/SequenceAbsoluteTimed.h"
@@ -26,6 +27,29 @@ TEST(DisposableObject, CleansUpOnceEvenWhenTheCleanUpDisposesIt) {
     loader.Dispose();
     EXPECT_EQ(loader.CleanUps, 1);
     EXPECT_TRUE(loader.IsDisposed());
+}
+
+TEST(DisposableUnmanagedObject, ReleasesItsResourceOnceAndCallsNobodyWhenDestroyedUndisposed) {
+    struct Handle : DisposableUnmanagedObject {
+        explicit Handle(std::vector<bool>& releases) : Releases(releases) {}
+        ~Handle() override { Finalize(); }
+        void OnDispose(bool clearAlsoManaged) override { Releases.push_back(clearAlsoManaged); }
+        std::vector<bool>& Releases;
+    };
+    std::vector<bool> disposed;
+    {
+        Handle handle(disposed);
+        handle.Dispose();
+        handle.Dispose();
+        EXPECT_TRUE(handle.Disposed());
+    }
+    EXPECT_EQ(disposed, std::vector{true});
+
+    std::vector<bool> forgotten;
+    {
+        const Handle handle(forgotten);
+    }
+    EXPECT_EQ(forgotten, std::vector{false});
 }
 
 using ThreadJobs = Testing::EngineFixture;
