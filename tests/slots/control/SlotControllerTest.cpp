@@ -2,6 +2,7 @@
 #include "core/popups/PopupManager.h"
 #include "core/scenes/LoadScene.h"
 #include "engine/base/Clock.h"
+#include "engine/draw/Screen.h"
 #include "engine/widgets/Button.h"
 #include "lobby/popups/BaseBigWinController.h"
 #include "lobby/popups/DisconnectPopup.h"
@@ -258,6 +259,17 @@ TEST_F(SlotConsole, AShorterHoldIsOneSpinAndALongerOneGoesOnUntilTheCoinsRunOut)
     EXPECT_EQ(Coins(), 1);
     EXPECT_TRUE(Hud().SpinButton->IsRunning());
     EXPECT_FALSE(Hud().StopAutoSpinButton->IsRunning());
+}
+
+TEST_F(SlotConsole, LeavingDuringAutospinLetsTheScreenSleepAMinuteLater) {
+    Open();
+    Hold("Spin", 1.6);
+    EXPECT_TRUE(Hud().StopAutoSpinButton->IsRunning());
+    EXPECT_EQ(Engine::Screen::SleepTimeout(), Engine::Screen::kNeverSleep);
+
+    LeaveSlot();
+    RunFor(61);
+    EXPECT_EQ(Engine::Screen::SleepTimeout(), Engine::Screen::kSystemSleepSetting);
 }
 
 TEST_F(SlotConsole, SpaceAndFreeSpinsEndAutospin) {

@@ -39,7 +39,12 @@ void BaseAutospinController::DoSpin() {
 }
 
 void BaseAutospinController::SetScreenSleepMode(bool neverSleep) {
+    holdsScreenAwake_ = neverSleep;
     neverSleep ? Core::ScreenManager::NeverScreenSleep() : Core::ScreenManager::EnableScreenSleep();
+}
+
+void BaseAutospinController::OnDestroy() {
+    if (holdsScreenAwake_) Core::ScreenManager::EnableScreenSleep();
 }
 
 }  // namespace SlotsEngine

@@ -26,12 +26,16 @@ protected:
     virtual void OnOneLineAnimation();
     virtual void OnLinesRepresentAnimation() { DoSpin(); }
 
+    /// A screen held awake for autospin sleeps again a minute after the slot has gone.
+    void OnDestroy() override;
+
     bool Inited() const { return bool(slotComponents_); }
     SlotComponents& Components() const { return *slotComponents_; }
     SlotUIController& Hud() const;
 
 private:
     Ref<SlotComponents> slotComponents_;
+    bool holdsScreenAwake_ = false;
 
     BOOST_DESCRIBE_CLASS(BaseAutospinController, (Engine::Component), (WaitsForLoneLine, SetScreenSleepMode), (), ())
 };
