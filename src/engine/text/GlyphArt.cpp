@@ -39,9 +39,12 @@ std::vector<float> DistancesTo(const Font::Coverage& ink) {
         if (fromX < 0 || fromX >= width || fromY < 0 || fromY >= height) return;
         const Nearest offer = nearest[fromY * width + fromX];
         const int dx = offer.X - x, dy = offer.Y - y, i = y * width + x;
-        const float distance = std::sqrt(static_cast<float>(dx * dx + dy * dy)) + offer.Inset;
-        if (distance >= distances[i]) return;
-        distances[i] = distance;
+        // Most offers are refused, which needs no square root: the offer is nearer only where its span is shorter than
+        // what is left of the present distance after the offer's inset.
+        const float room = distances[i] - offer.Inset;
+        const auto span = static_cast<float>(dx * dx + dy * dy);
+        if (room <= 0 || span >= room * room) return;
+        distances[i] = std::sqrt(span) + offer.Inset;
         nearest[i] = offer;
     };
     for (const int step : {1, -1}) {

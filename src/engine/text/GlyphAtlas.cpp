@@ -1,12 +1,17 @@
 #include "engine/text/GlyphAtlas.h"
 
 #include <bit>
+#include <chrono>
+#include <tuple>
 
+#include "engine/base/Clock.h"
 #include "engine/text/GlyphArt.h"
 
 namespace Engine {
 namespace {
 
+/// What a frame may spend on painting glyphs that the style has at another size, in seconds.
+constexpr double kPaintingAllowance = 0.002;
 /// Small enough that a page fills soon and the sheets that a run meets late cost little; large glyphs get larger pages.
 constexpr int kPageSide = 512;  // pixels
 constexpr std::array kEmSteps{12, 16, 20, 26, 34, 44, 56, 72, 96, 128, 176};
@@ -91,9 +96,33 @@ GlyphAtlas::Sheet::Sheet(GlyphAtlas& atlas, Asset<TextStyle> style, int emPixels
     : atlas_(atlas), style_(std::move(style)), emPixels_(emPixels) {}
 
 const Glyph& GlyphAtlas::Sheet::operator[](char32_t letter) {
-    const auto [entry, isNew] = glyphs_.try_emplace(letter);
-    if (isNew) entry->second = atlas_.Paint(*style_, letter, emPixels_);
-    return entry->second;
+    if (const Glyph* const painted = Find(letter)) return *painted;
+    if (!atlas_.MayPaint()) {
+        if (const Glyph* const standIn = atlas_.StandIn(*style_, letter, emPixels_)) return *standIn;
+    }
+    return glyphs_.emplace(letter, atlas_.Paint(*style_, letter, emPixels_)).first->second;
+}
+
+const Glyph* GlyphAtlas::Sheet::Find(char32_t letter) const {
+    const auto entry = glyphs_.find(letter);
+    return entry == glyphs_.end() ? nullptr : &entry->second;
+}
+
+bool GlyphAtlas::MayPaint() {
+    if (std::exchange(paintingFrame_, Clock::Frame()) != paintingFrame_) paintedSeconds_ = 0;
+    return paintedSeconds_ < kPaintingAllowance;
+}
+
+const Glyph* GlyphAtlas::StandIn(const TextStyle& style, char32_t letter, int emPixels) const {
+    const Glyph* nearest = nullptr;
+    int nearestGap = 0;
+    for (auto sheet = sheets_.lower_bound({&style, 0}); sheet != sheets_.end() && sheet->first.first == &style;
+         ++sheet) {
+        const int gap = std::abs(sheet->first.second - emPixels);
+        const Glyph* const glyph = sheet->second.Find(letter);
+        if (glyph && (!nearest || gap < nearestGap)) std::tie(nearest, nearestGap) = std::pair(glyph, gap);
+    }
+    return nearest;
 }
 
 int GlyphAtlas::StepFor(float emPixels) {
@@ -105,6 +134,15 @@ GlyphAtlas::Sheet& GlyphAtlas::SheetAt(const Asset<TextStyle>& style, int step) 
 }
 
 Glyph GlyphAtlas::Paint(const TextStyle& style, char32_t letter, int emPixels) {
+    MayPaint();  // starts the frame's count
+    // By the clock of the machine, not of the game: what is shared out is the frame's real time.
+    const auto begin = std::chrono::steady_clock::now();
+    Glyph glyph = PaintNow(style, letter, emPixels);
+    paintedSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    return glyph;
+}
+
+Glyph GlyphAtlas::PaintNow(const TextStyle& style, char32_t letter, int emPixels) {
     const GlyphArt art(style, letter, emPixels);
     if (art.IsBlank()) return {};
 

@@ -23,6 +23,9 @@ struct Glyph {
 
 /// The run's painted glyphs, on a few shared pages. Each is painted once for a style and size, so a label whose text
 /// changes every frame makes no textures.
+///
+/// A large glyph takes a millisecond or more to paint. Once a frame has spent its allowance on painting, a glyph that
+/// the style has at another size is drawn from there, and is painted in a later frame.
 class GlyphAtlas {
 public:
     /// The glyphs of one style at one size.
@@ -31,6 +34,8 @@ public:
         Sheet(GlyphAtlas& atlas, Asset<TextStyle> style, int emPixels);
 
         const Glyph& operator[](char32_t letter);
+        /// The glyph if it has been painted.
+        const Glyph* Find(char32_t letter) const;
 
     private:
         GlyphAtlas& atlas_;
@@ -49,9 +54,15 @@ private:
     class Page;
 
     Glyph Paint(const TextStyle& style, char32_t letter, int emPixels);
+    Glyph PaintNow(const TextStyle& style, char32_t letter, int emPixels);
+    /// Whether this frame may still paint; if not, the glyph at the size nearest `emPixels` that is painted already.
+    bool MayPaint();
+    const Glyph* StandIn(const TextStyle& style, char32_t letter, int emPixels) const;
 
     std::map<std::pair<const TextStyle*, int>, Sheet> sheets_;
     std::vector<std::shared_ptr<Page>> pages_;
+    uint64_t paintingFrame_ = 0;
+    double paintedSeconds_ = 0;  // in that frame
 };
 
 }  // namespace Engine

@@ -133,6 +133,31 @@ TEST_F(TextTest, ACountingLabelIsOneBatchAndPaintsNoNewGlyphs) {
     EXPECT_EQ(page->Revision(), revision);
 }
 
+TEST_F(TextTest, ALabelAtANewSizeIsDrawnFromTheStylesOtherGlyphsUntilItsOwnArePainted) {
+    FrameBuilder frame;
+    const std::u32string digits = U"0123456789";
+    label_->SetText("0123456789");
+    frame.Build();
+
+    label_->FontSize = 120;
+    GlyphAtlas::Sheet& large = Service<GlyphAtlas>().SheetAt(label_->Style, GlyphAtlas::StepFor(120));
+    const auto painted = [&] { return std::ranges::count_if(digits, [&](char32_t d) { return large.Find(d); }); };
+    const auto quads = [&] {
+        size_t count = 0;
+        for (const auto& batch : frame.Build().Batches()) count += batch.Count;
+        return count;
+    };
+    Step();
+    const size_t wholeLabel = quads();
+    EXPECT_GE(painted(), 1);
+    EXPECT_LT(painted(), 10) << "all were painted in one frame";
+    for (int frames = 0; frames < 20 && painted() < 10; ++frames) {
+        Step();
+        EXPECT_EQ(quads(), wholeLabel) << "a glyph was left out";
+    }
+    EXPECT_EQ(painted(), 10);
+}
+
 TEST_F(TextTest, TheGlyphAtlasPacksEverySizeTightlyWithoutOverlaps) {
     struct Strip {
         const Image* Page;
@@ -144,6 +169,7 @@ TEST_F(TextTest, TheGlyphAtlasPacksEverySizeTightlyWithoutOverlaps) {
         GlyphAtlas::Sheet& sheet = Service<GlyphAtlas>().SheetFor(label_->Style, em);
         if (!sheets.insert(&sheet).second) continue;
         for (const char32_t letter : std::u32string_view(U"0123456789,.+xWIN!gjq")) {
+            Step();  // a frame's allowance for painting is one glyph or so
             const Glyph& glyph = sheet[letter];
             Rect box = glyph.Uvs[static_cast<size_t>(GlyphLayer::Face)];
             for (const Rect& layer : glyph.Uvs) {
