@@ -110,12 +110,14 @@ Bitmap GlyphArt::Backing(const TextLayer& layer) const {
     const float depth = layer.Depth * em_;
     const float edge = 1 + 2 * layer.Softness * em_;
 
+    const std::vector<float> dragged = DistancesWhenDragged(depth);
     Bitmap backing(ink_.Width, ink_.Height);
     for (int y = 0; y < ink_.Height; ++y) {
         for (int x = 0; x < ink_.Width; ++x) {
             // Left empty under the letter, or it would show through a label that is fading.
             if (IsDeepInside(x, y)) continue;
-            const float alpha = std::clamp(0.5f + (width - DistanceWhenDragged(x, y, depth)) / edge, 0.f, 1.f);
+            const float distance = dragged[static_cast<size_t>(y) * ink_.Width + x];
+            const float alpha = std::clamp(0.5f + (width - distance) / edge, 0.f, 1.f);
             const auto value = static_cast<uint8_t>(alpha * 255 + 0.5f);
             backing.At(x, y) = {value, value, value, value};
         }
@@ -139,12 +141,27 @@ bool GlyphArt::IsDeepInside(int x, int y) const {
     return at[0] == 1 && at[-1] == 1 && at[1] == 1 && at[-ink_.Width] == 1 && at[ink_.Width] == 1;
 }
 
-float GlyphArt::DistanceWhenDragged(int x, int y, float depth) const {
-    const auto above = [&](int rows) { return distances_[std::max(y - rows, 0) * ink_.Width + x]; };
-    const int wholeRows = static_cast<int>(depth);
-    float distance = std::lerp(above(wholeRows), above(wholeRows + 1), depth - wholeRows);
-    for (int rows = 0; rows <= wholeRows; ++rows) distance = std::min(distance, above(rows));
-    return distance;
+std::vector<float> GlyphArt::DistancesWhenDragged(float depth) const {
+    // The nearest of the rows from `depth` above down to the pixel's own is kept in a window that slides down each
+    // column: its rows, top to bottom, of ever greater distance.
+    const int width = ink_.Width, height = ink_.Height;
+    const auto wholeRows = static_cast<int>(depth);
+    const float part = depth - static_cast<float>(wholeRows);
+    const auto at = [&](int x, int y) { return distances_[static_cast<size_t>(std::max(y, 0)) * width + x]; };
+
+    std::vector<float> dragged(distances_.size());
+    std::vector<int> window(static_cast<size_t>(height));
+    for (int x = 0; x < width; ++x) {
+        size_t first = 0, end = 0;
+        for (int y = 0; y < height; ++y) {
+            while (end > first && at(x, window[end - 1]) >= at(x, y)) --end;
+            window[end++] = y;
+            if (window[first] < y - wholeRows) ++first;
+            const float between = std::lerp(at(x, y - wholeRows), at(x, y - wholeRows - 1), part);
+            dragged[static_cast<size_t>(y) * width + x] = std::min(between, at(x, window[first]));
+        }
+    }
+    return dragged;
 }
 
 }  // namespace Engine

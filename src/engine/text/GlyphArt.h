@@ -27,7 +27,9 @@ public:
 private:
     float InkAt(Vec2 point) const;
     bool IsDeepInside(int x, int y) const;
-    float DistanceWhenDragged(int x, int y, float depth) const;
+    /// Each pixel's distance to the ink as it would be with the ink dragged down by `depth` pixels, smeared all the
+    /// way.
+    std::vector<float> DistancesWhenDragged(float depth) const;
 
     const TextStyle& style_;
     float em_;  ///< pixels
