@@ -14,7 +14,7 @@ namespace {
 constexpr double kPaintingAllowance = 0.002;
 /// Small enough that a page fills soon and the sheets that a run meets late cost little; large glyphs get larger pages.
 constexpr int kPageSide = 512;  // pixels
-constexpr std::array kEmSteps{12, 16, 20, 26, 34, 44, 56, 72, 96, 128, 176};
+constexpr std::array kEmSteps{12, 16, 20, 26, 34, 44, 56, 72, 96, 112, 128, 144, 176};
 }  // namespace
 
 /// Filled from the bottom of its skyline up: each strip goes where its top will be lowest, so strips of many sizes
