@@ -80,8 +80,10 @@ GlyphArt::GlyphArt(const TextStyle& style, char32_t letter, int emPixels)
       ink_(style.Font->Rasterize(letter, emPixels, MarginFor(style, emPixels))),
       distances_(DistancesTo(ink_)) {}
 
-Rect GlyphArt::Box() const {
-    return Rect::FromSize(Vec2(-ink_.Pen.x, ink_.Pen.y - ink_.Height) / em_, Vec2(ink_.Width, ink_.Height) / em_);
+Rect GlyphArt::Box(glm::ivec2 corner, glm::ivec2 size) const {
+    // Ems point up, pixels down.
+    const Vec2 upperLeft(static_cast<float>(corner.x) - ink_.Pen.x, ink_.Pen.y - static_cast<float>(corner.y));
+    return Rect::FromSize(Vec2(upperLeft.x, upperLeft.y - static_cast<float>(size.y)) / em_, Vec2(size) / em_);
 }
 
 Bitmap GlyphArt::Face() const {

@@ -15,8 +15,10 @@ public:
 
     bool IsBlank() const { return ink_.Values.empty(); }
 
-    /// What the bitmaps span, in ems from the glyph's origin.
-    Rect Box() const;
+    /// What the bitmaps span, in ems from the glyph's origin; or the part of them from `corner` (pixels from their
+    /// upper left) of `size`.
+    Rect Box() const { return Box({0, 0}, {ink_.Width, ink_.Height}); }
+    Rect Box(glm::ivec2 corner, glm::ivec2 size) const;
 
     /// The letter itself, with its gradient and bevel.
     Bitmap Face() const;

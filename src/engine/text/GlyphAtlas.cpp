@@ -15,9 +15,40 @@ constexpr double kPaintingAllowance = 0.002;
 /// Small enough that a page fills soon and the sheets that a run meets late cost little; large glyphs get larger pages.
 constexpr int kPageSide = 512;  // pixels
 constexpr std::array kEmSteps{12, 16, 20, 26, 34, 44, 56, 72, 96, 112, 128, 144, 176};
+/// The size of a glyph that is painted to stand in for a larger one when the style has the letter at no size yet. It
+/// costs a tenth or less of the large one, and is blurred for the few frames until that is painted.
+constexpr int kQuickStep = 44;
+
+/// A layer of a glyph, cut to its ink and an empty pixel around it, which keeps its neighbours on the page from
+/// bleeding in when it is drawn between pixels.
+struct Piece {
+    GlyphLayer Layer;
+    Bitmap Picture;     ///< none when the layer is empty
+    glm::ivec2 Corner;  ///< its upper left in the whole layer
+
+    static Piece Cut(GlyphLayer layer, const Bitmap& whole) {
+        glm::ivec2 min(whole.Width, whole.Height), max(-1);
+        for (int y = 0; y < whole.Height; ++y) {
+            for (int x = 0; x < whole.Width; ++x) {
+                if (whole.At(x, y).A == 0) continue;
+                min = glm::min(min, glm::ivec2(x, y));
+                max = glm::max(max, glm::ivec2(x, y));
+            }
+        }
+        if (max.x < 0) return {layer, {}, {}};
+        min = glm::max(min - 1, glm::ivec2(0));
+        max = glm::min(max + 1, glm::ivec2(whole.Width, whole.Height) - 1);
+        Bitmap picture(max.x - min.x + 1, max.y - min.y + 1);
+        for (int y = 0; y < picture.Height; ++y) {
+            std::copy_n(&whole.Pixels[static_cast<size_t>(min.y + y) * whole.Width + min.x], picture.Width,
+                        &picture.At(0, y));
+        }
+        return {layer, std::move(picture), min};
+    }
+};
 }  // namespace
 
-/// Filled from the bottom of its skyline up: each strip goes where its top will be lowest, so strips of many sizes
+/// Filled from the bottom of its skyline up: each picture goes where its top will be lowest, so pictures of many sizes
 /// leave few gaps.
 class GlyphAtlas::Page final : public Image {
 public:
@@ -27,20 +58,19 @@ public:
     std::vector<Bitmap> Levels() const override { return {bitmap_}; }
     int Revision() const override { return revision_; }
 
-    /// Finds room for a strip of the size, and gives its upper left corner.
-    std::optional<glm::ivec2> Reserve(int width, int height) {
-        std::optional<glm::ivec2> best;
-        for (size_t first = 0; first < skyline_.size(); ++first) {
-            const int left = skyline_[first].Left;
-            if (left + width > Width()) break;
-            int top = 0;
-            for (size_t under = first; under < skyline_.size() && skyline_[under].Left < left + width; ++under) {
-                top = std::max(top, skyline_[under].Top);
+    /// Finds room for all the pictures of the sizes, and gives their upper left corners; or takes none.
+    std::optional<std::vector<glm::ivec2>> Reserve(const std::vector<glm::ivec2>& sizes) {
+        const std::vector<Segment> before = skyline_;
+        std::vector<glm::ivec2> corners;
+        for (const glm::ivec2 size : sizes) {
+            const std::optional<glm::ivec2> corner = Reserve(size.x, size.y);
+            if (!corner) {
+                skyline_ = before;
+                return std::nullopt;
             }
-            if (top + height <= Width() && (!best || top < best->y)) best = glm::ivec2(left, top);
+            corners.push_back(*corner);
         }
-        if (best) Raise(best->x, width, best->y + height);
-        return best;
+        return corners;
     }
 
     /// Copies the picture in, and gives its texture coordinates.
@@ -61,6 +91,22 @@ private:
         int Top = 0;
         int Width = 0;
     };
+
+    /// Finds room for a picture of the size, and gives its upper left corner.
+    std::optional<glm::ivec2> Reserve(int width, int height) {
+        std::optional<glm::ivec2> best;
+        for (size_t first = 0; first < skyline_.size(); ++first) {
+            const int left = skyline_[first].Left;
+            if (left + width > Width()) break;
+            int top = 0;
+            for (size_t under = first; under < skyline_.size() && skyline_[under].Left < left + width; ++under) {
+                top = std::max(top, skyline_[under].Top);
+            }
+            if (top + height <= Width() && (!best || top < best->y)) best = glm::ivec2(left, top);
+        }
+        if (best) Raise(best->x, width, best->y + height);
+        return best;
+    }
 
     /// Lifts the skyline over `[left, left + width)` to `top`.
     void Raise(int left, int width, int top) {
@@ -99,6 +145,10 @@ const Glyph& GlyphAtlas::Sheet::operator[](char32_t letter) {
     if (const Glyph* const painted = Find(letter)) return *painted;
     if (!atlas_.MayPaint()) {
         if (const Glyph* const standIn = atlas_.StandIn(*style_, letter, emPixels_)) return *standIn;
+        if (emPixels_ > kQuickStep) {
+            Sheet& quick = atlas_.SheetAt(style_, kQuickStep);
+            return quick.glyphs_.emplace(letter, atlas_.Paint(*style_, letter, kQuickStep)).first->second;
+        }
     }
     return glyphs_.emplace(letter, atlas_.Paint(*style_, letter, emPixels_)).first->second;
 }
@@ -146,33 +196,39 @@ Glyph GlyphAtlas::PaintNow(const TextStyle& style, char32_t letter, int emPixels
     const GlyphArt art(style, letter, emPixels);
     if (art.IsBlank()) return {};
 
-    std::vector<std::pair<GlyphLayer, Bitmap>> layers;
-    if (style.Shadow.IsUsed()) layers.emplace_back(GlyphLayer::Shadow, art.Backing(style.Shadow));
-    if (style.Rim.IsUsed()) layers.emplace_back(GlyphLayer::Rim, art.Backing(style.Rim));
-    if (style.Outline.IsUsed()) layers.emplace_back(GlyphLayer::Outline, art.Backing(style.Outline));
-    layers.emplace_back(GlyphLayer::Face, art.Face());
+    std::vector<Piece> pieces;
+    const auto add = [&](GlyphLayer layer, const Bitmap& picture) {
+        if (Piece piece = Piece::Cut(layer, picture); piece.Picture.Width > 0) pieces.push_back(std::move(piece));
+    };
+    if (style.Shadow.IsUsed()) add(GlyphLayer::Shadow, art.Backing(style.Shadow));
+    if (style.Rim.IsUsed()) add(GlyphLayer::Rim, art.Backing(style.Rim));
+    if (style.Outline.IsUsed()) add(GlyphLayer::Outline, art.Backing(style.Outline));
+    add(GlyphLayer::Face, art.Face());
 
-    // The layers lie side by side on one page, so that a label stays in one batch.
-    const int width = layers[0].second.Width;
-    const int stripWidth = width * static_cast<int>(layers.size());
-    const int height = layers[0].second.Height;
+    // The layers lie on one page, so that a label stays in one batch.
+    std::vector<glm::ivec2> sizes;
+    for (const Piece& piece : pieces) sizes.emplace_back(piece.Picture.Width, piece.Picture.Height);
     Page* page = nullptr;
-    std::optional<glm::ivec2> corner;
-    for (auto candidate = pages_.rbegin(); candidate != pages_.rend() && !corner; ++candidate) {
+    std::optional<std::vector<glm::ivec2>> corners;
+    for (auto candidate = pages_.rbegin(); candidate != pages_.rend() && !corners; ++candidate) {
         page = candidate->get();
-        corner = page->Reserve(stripWidth, height);
+        corners = page->Reserve(sizes);
     }
-    if (!corner) {
-        // A page at least twice the strip, so that the strips beside it do not leave most of a row empty.
-        const auto side = static_cast<int>(std::bit_ceil(2 * static_cast<unsigned>(std::max(stripWidth, height))));
+    if (!corners) {
+        // A page at least twice the layers side by side, so that the glyphs beside them do not leave most of a row
+        // empty.
+        int width = 0, height = 0;
+        for (const glm::ivec2 size : sizes) width += size.x, height = std::max(height, size.y);
+        const auto side = static_cast<int>(std::bit_ceil(2 * static_cast<unsigned>(std::max(width, height))));
         page = pages_.emplace_back(std::make_shared<Page>(std::max(kPageSide, side))).get();
-        corner = page->Reserve(stripWidth, height);
+        corners = page->Reserve(sizes);
     }
 
-    Glyph glyph{page, art.Box()};
-    for (const auto& [which, picture] : layers) {
-        glyph.Uvs[static_cast<size_t>(which)] = page->Put(picture, *corner);
-        corner->x += width;
+    Glyph glyph{.Page = page};
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const auto layer = static_cast<size_t>(pieces[i].Layer);
+        glyph.Boxes[layer] = art.Box(pieces[i].Corner, sizes[i]);
+        glyph.Uvs[layer] = page->Put(pieces[i].Picture, (*corners)[i]);
     }
     return glyph;
 }

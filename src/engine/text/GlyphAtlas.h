@@ -15,9 +15,10 @@ namespace Engine {
 enum class GlyphLayer { Shadow, Rim, Outline, Face };
 
 /// A glyph as it lies in the atlas.
+/// Each layer is cut to its own ink, so the face, which is smaller than the layers behind it, takes less of the page.
 struct Glyph {
     const Image* Page = nullptr;  ///< none for a blank
-    Rect Box;                     ///< ems from the pen
+    std::array<Rect, 4> Boxes;    ///< ems from the pen, by `GlyphLayer`; empty for a layer that the style has not
     std::array<Rect, 4> Uvs;      ///< by `GlyphLayer`
 };
 
@@ -25,7 +26,8 @@ struct Glyph {
 /// changes every frame makes no textures.
 ///
 /// A large glyph takes a millisecond or more to paint. Once a frame has spent its allowance on painting, a glyph that
-/// the style has at another size is drawn from there, and is painted in a later frame.
+/// the style has at another size is drawn from there, or else from a small one painted at once, and is painted in a
+/// later frame.
 class GlyphAtlas {
 public:
     /// The glyphs of one style at one size.

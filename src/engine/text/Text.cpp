@@ -74,8 +74,9 @@ private:
     void DrawGlyph(const TextLayout::Item& item, GlyphLayer layer, Color color) {
         if (item.Mark.Letter <= U' ') return;
         const Glyph& glyph = sheet_[item.Mark.Letter];
-        if (!glyph.Page) return;
-        canvas_.DrawQuad({glyph.Page}, CornersOf(item, glyph.Box), glyph.Uvs[static_cast<size_t>(layer)], color);
+        const auto which = static_cast<size_t>(layer);
+        if (!glyph.Page || glyph.Boxes[which].Size().x <= 0) return;
+        canvas_.DrawQuad({glyph.Page}, CornersOf(item, glyph.Boxes[which]), glyph.Uvs[which], color);
     }
 
     /// Where a box in ems from the item's pen comes to lie.

@@ -134,36 +134,41 @@ TEST_F(TextTest, ACountingLabelIsOneBatchAndPaintsNoNewGlyphs) {
 }
 
 TEST_F(TextTest, ALabelAtANewSizeIsDrawnFromTheStylesOtherGlyphsUntilItsOwnArePainted) {
-    FrameBuilder frame;
     const std::u32string digits = U"0123456789";
-    label_->SetText("0123456789");
-    frame.Build();
+    for (const bool isStyleNew : {false, true}) {
+        SCOPED_TRACE(isStyleNew ? "letters at no size yet" : "letters at a smaller size");
+        FrameBuilder frame;
+        label_->Style = Asset<TextStyle>(isStyleNew ? "new" : "seen", std::make_shared<TextStyle>(*label_->Style));
+        label_->FontSize = 50;
+        label_->SetText("0123456789");
+        if (!isStyleNew) frame.Build();
 
-    label_->FontSize = 120;
-    GlyphAtlas::Sheet& large = Service<GlyphAtlas>().SheetAt(label_->Style, GlyphAtlas::StepFor(120));
-    const auto painted = [&] { return std::ranges::count_if(digits, [&](char32_t d) { return large.Find(d); }); };
-    const auto quads = [&] {
-        size_t count = 0;
-        for (const auto& batch : frame.Build().Batches()) count += batch.Count;
-        return count;
-    };
-    Step();
-    const size_t wholeLabel = quads();
-    EXPECT_GE(painted(), 1);
-    EXPECT_LT(painted(), 10) << "all were painted in one frame";
-    for (int frames = 0; frames < 20 && painted() < 10; ++frames) {
+        label_->FontSize = 120;
+        GlyphAtlas::Sheet& large = Service<GlyphAtlas>().SheetAt(label_->Style, GlyphAtlas::StepFor(120));
+        const auto painted = [&] { return std::ranges::count_if(digits, [&](char32_t d) { return large.Find(d); }); };
+        const auto quads = [&] {
+            size_t count = 0;
+            for (const auto& batch : frame.Build().Batches()) count += batch.Count;
+            return count;
+        };
         Step();
-        EXPECT_EQ(quads(), wholeLabel) << "a glyph was left out";
+        const size_t wholeLabel = quads();
+        EXPECT_GE(painted(), 1);
+        EXPECT_LT(painted(), 10) << "all were painted in one frame";
+        for (int frames = 0; frames < 20 && painted() < 10; ++frames) {
+            Step();
+            EXPECT_EQ(quads(), wholeLabel) << "a glyph was left out";
+        }
+        EXPECT_EQ(painted(), 10);
     }
-    EXPECT_EQ(painted(), 10);
 }
 
 TEST_F(TextTest, TheGlyphAtlasPacksEverySizeTightlyWithoutOverlaps) {
-    struct Strip {
+    struct Piece {
         const Image* Page;
         Rect Box;  // in the page's pixels
     };
-    std::vector<Strip> strips;
+    std::vector<Piece> pieces;
     std::set<const GlyphAtlas::Sheet*> sheets;
     for (float em = 10; em < 200; em *= 1.15f) {
         GlyphAtlas::Sheet& sheet = Service<GlyphAtlas>().SheetFor(label_->Style, em);
@@ -171,33 +176,43 @@ TEST_F(TextTest, TheGlyphAtlasPacksEverySizeTightlyWithoutOverlaps) {
         for (const char32_t letter : std::u32string_view(U"0123456789,.+xWIN!gjq")) {
             Step();  // a frame's allowance for painting is one glyph or so
             const Glyph& glyph = sheet[letter];
-            Rect box = glyph.Uvs[static_cast<size_t>(GlyphLayer::Face)];
-            for (const Rect& layer : glyph.Uvs) {
-                if (layer.Size().x > 0) box = Rect(glm::min(box.Min, layer.Min), glm::max(box.Max, layer.Max));
-            }
             const auto side = static_cast<float>(glyph.Page->Width());
-            strips.push_back({glyph.Page, Rect(box.Min * side, box.Max * side)});
+            for (size_t layer = 0; layer < glyph.Uvs.size(); ++layer) {
+                const Rect& uvs = glyph.Uvs[layer];
+                if (uvs.Size().x <= 0) continue;
+                pieces.push_back({glyph.Page, Rect(uvs.Min * side, uvs.Max * side)});
+                // The layer's quad keeps the pixels' size: ems and the page's pixels agree.
+                EXPECT_NEAR(glyph.Boxes[layer].Size().x * static_cast<float>(GlyphAtlas::StepFor(em)),
+                            pieces.back().Box.Size().x, 1e-3f);
+            }
+            // Each layer is cut to its own ink: the face is smaller than its outline, and lies within it.
+            const Rect face = glyph.Boxes[static_cast<size_t>(GlyphLayer::Face)];
+            const Rect outline = glyph.Boxes[static_cast<size_t>(GlyphLayer::Outline)];
+            EXPECT_LT(face.Size().x * face.Size().y, outline.Size().x * outline.Size().y);
+            constexpr float kRounding = 1e-4f;
+            EXPECT_TRUE(glm::all(glm::greaterThan(face.Min, outline.Min - kRounding)) &&
+                        glm::all(glm::lessThan(face.Max, outline.Max + kRounding)));
         }
     }
 
     std::set<const Image*> pages;
-    double stripArea = 0;
-    for (size_t i = 0; i < strips.size(); ++i) {
-        pages.insert(strips[i].Page);
-        stripArea += strips[i].Box.Size().x * strips[i].Box.Size().y;
+    double pieceArea = 0;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        pages.insert(pieces[i].Page);
+        pieceArea += pieces[i].Box.Size().x * pieces[i].Box.Size().y;
         for (size_t j = 0; j < i; ++j) {
-            const Rect& a = strips[i].Box;
-            const Rect& b = strips[j].Box;
+            const Rect& a = pieces[i].Box;
+            const Rect& b = pieces[j].Box;
             const bool overlap = a.Min.x < b.Max.x - 0.5f && b.Min.x < a.Max.x - 0.5f && a.Min.y < b.Max.y - 0.5f &&
                                  b.Min.y < a.Max.y - 0.5f;
-            ASSERT_FALSE(strips[i].Page == strips[j].Page && overlap) << i << " overlaps " << j;
+            ASSERT_FALSE(pieces[i].Page == pieces[j].Page && overlap) << i << " overlaps " << j;
         }
     }
     double pageArea = 0;
     for (const Image* page : pages) pageArea += static_cast<double>(page->Width()) * page->Width();
-    // Room for one page that has only begun to fill, and for the gaps that shelves leave.
+    // Room for one page that has only begun to fill, and for the gaps that the skyline leaves.
     const double largestPage = std::pow((*std::ranges::max_element(pages, {}, &Image::Width))->Width(), 2);
-    EXPECT_LT(pageArea, 1.5 * stripArea + largestPage) << pages.size() << " pages";
+    EXPECT_LT(pageArea, 1.5 * pieceArea + largestPage) << pages.size() << " pages";
 }
 
 /// The colours met along a line of pixels, each run once: face (r above, b below), outline g, shadow y, strike w,
