@@ -12,7 +12,7 @@ namespace {
 
 /// What a frame may spend on painting glyphs that the style has at another size, in seconds.
 constexpr double kPaintingAllowance = 0.002;
-/// Small enough that a page fills soon and the sheets that a run meets late cost little; large glyphs get larger pages.
+/// Small enough that a page fills soon and the sheets that a run meets late cost little; huge glyphs get larger pages.
 constexpr int kPageSide = 512;  // pixels
 constexpr std::array kEmSteps{12, 16, 20, 26, 34, 44, 56, 72, 96, 112, 128, 144, 176};
 /// The size of a glyph that is painted to stand in for a larger one when the style has the letter at no size yet. It
@@ -215,11 +215,10 @@ Glyph GlyphAtlas::PaintNow(const TextStyle& style, char32_t letter, int emPixels
         corners = page->Reserve(sizes);
     }
     if (!corners) {
-        // A page at least twice the layers side by side, so that the glyphs beside them do not leave most of a row
-        // empty.
-        int width = 0, height = 0;
-        for (const glm::ivec2 size : sizes) width += size.x, height = std::max(height, size.y);
-        const auto side = static_cast<int>(std::bit_ceil(2 * static_cast<unsigned>(std::max(width, height))));
+        // A page at least twice the largest layer, so that the layers beside it do not leave most of a row empty.
+        int largest = 0;
+        for (const glm::ivec2 size : sizes) largest = std::max({largest, size.x, size.y});
+        const auto side = static_cast<int>(std::bit_ceil(2 * static_cast<unsigned>(largest)));
         page = pages_.emplace_back(std::make_shared<Page>(std::max(kPageSide, side))).get();
         corners = page->Reserve(sizes);
     }
