@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <chrono>
+#include <string_view>
 #include <tuple>
 
 #include "engine/base/Clock.h"
@@ -18,6 +19,8 @@ constexpr std::array kEmSteps{12, 16, 20, 26, 34, 44, 56, 72, 96, 112, 128, 144,
 /// The size of a glyph that is painted to stand in for a larger one when the style has the letter at no size yet. It
 /// costs a tenth or less of the large one, and is blurred for the few frames until that is painted.
 constexpr int kQuickStep = 44;
+/// What a number is written with.
+constexpr std::u32string_view kNumerals = U"0123456789,.";
 
 /// A layer of a glyph, cut to its ink and an empty pixel around it, which keeps its neighbours on the page from
 /// bleeding in when it is drawn between pixels.
@@ -142,7 +145,14 @@ GlyphAtlas::Sheet::Sheet(GlyphAtlas& atlas, Asset<TextStyle> style, int emPixels
     : atlas_(atlas), style_(std::move(style)), emPixels_(emPixels) {}
 
 const Glyph& GlyphAtlas::Sheet::operator[](char32_t letter) {
+    atlas_.PaintAhead();
     if (const Glyph* const painted = Find(letter)) return *painted;
+    if (!hasShownADigit_ && letter >= U'0' && letter <= U'9') {
+        hasShownADigit_ = true;
+        for (const char32_t numeral : kNumerals) {
+            if (numeral != letter && !Find(numeral)) atlas_.ahead_.emplace_back(this, numeral);
+        }
+    }
     if (!atlas_.MayPaint()) {
         if (const Glyph* const standIn = atlas_.StandIn(*style_, letter, emPixels_)) return *standIn;
         if (emPixels_ > kQuickStep) {
@@ -161,6 +171,17 @@ const Glyph* GlyphAtlas::Sheet::Find(char32_t letter) const {
 bool GlyphAtlas::MayPaint() {
     if (std::exchange(paintingFrame_, Clock::Frame()) != paintingFrame_) paintedSeconds_ = 0;
     return paintedSeconds_ < kPaintingAllowance;
+}
+
+void GlyphAtlas::PaintAhead() {
+    if (ahead_.empty() || std::exchange(aheadFrame_, Clock::Frame()) == Clock::Frame()) return;
+    while (!ahead_.empty()) {
+        const auto [sheet, letter] = ahead_.front();
+        ahead_.pop_front();
+        if (sheet->Find(letter)) continue;
+        sheet->glyphs_.emplace(letter, Paint(*sheet->style_, letter, sheet->emPixels_));
+        return;
+    }
 }
 
 const Glyph* GlyphAtlas::StandIn(const TextStyle& style, char32_t letter, int emPixels) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -28,6 +29,9 @@ struct Glyph {
 /// A large glyph takes a millisecond or more to paint. Once a frame has spent its allowance on painting, a glyph that
 /// the style has at another size is drawn from there, or else from a small one painted at once, and is painted in a
 /// later frame.
+///
+/// A sheet that shows a digit paints the other digits ahead, a glyph in a frame, since a number that counts will show
+/// them all.
 class GlyphAtlas {
 public:
     /// The glyphs of one style at one size.
@@ -40,10 +44,13 @@ public:
         const Glyph* Find(char32_t letter) const;
 
     private:
+        friend GlyphAtlas;
+
         GlyphAtlas& atlas_;
         Asset<TextStyle> style_;
         int emPixels_;
         std::unordered_map<char32_t, Glyph> glyphs_;
+        bool hasShownADigit_ = false;
     };
 
     /// The sheet that is sharpest for text of `emPixels` on screen. Sizes come in steps, to keep the sheets few.
@@ -60,11 +67,15 @@ private:
     /// Whether this frame may still paint; if not, the glyph at the size nearest `emPixels` that is painted already.
     bool MayPaint();
     const Glyph* StandIn(const TextStyle& style, char32_t letter, int emPixels) const;
+    /// Paints the first glyph that waits to be painted ahead, in a frame's first call.
+    void PaintAhead();
 
     std::map<std::pair<const TextStyle*, int>, Sheet> sheets_;
     std::vector<std::shared_ptr<Page>> pages_;
     uint64_t paintingFrame_ = 0;
     double paintedSeconds_ = 0;  // in that frame
+    std::deque<std::pair<Sheet*, char32_t>> ahead_;
+    uint64_t aheadFrame_ = 0;  // when it last painted one
 };
 
 }  // namespace Engine

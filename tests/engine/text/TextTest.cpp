@@ -163,6 +163,31 @@ TEST_F(TextTest, ALabelAtANewSizeIsDrawnFromTheStylesOtherGlyphsUntilItsOwnArePa
     }
 }
 
+TEST_F(TextTest, ALabelThatShowsADigitHasTheOthersPaintedAheadAGlyphAFrame) {
+    FrameBuilder frame;
+    label_->FontSize = 90;
+    label_->SetText("WIN 7");
+    GlyphAtlas::Sheet& sheet = Service<GlyphAtlas>().SheetAt(label_->Style, GlyphAtlas::StepFor(90));
+    const auto painted = [&] {
+        return std::ranges::count_if(std::u32string_view(U"0123456789,."), [&](char32_t d) { return sheet.Find(d); });
+    };
+    for (int frames = 0; frames < 10 && sheet.Find(U'7') == nullptr; ++frames) {
+        Step();
+        frame.Build();
+    }
+    ASSERT_TRUE(sheet.Find(U'7'));
+    const auto before = painted();
+    EXPECT_LT(before, 12);
+    Step();
+    frame.Build();
+    EXPECT_EQ(painted(), before + 1);
+    for (int frames = 0; frames < 20 && painted() < 12; ++frames) {
+        Step();
+        frame.Build();
+    }
+    EXPECT_EQ(painted(), 12);
+}
+
 TEST_F(TextTest, TheGlyphAtlasPacksEverySizeTightlyWithoutOverlaps) {
     struct Piece {
         const Image* Page;
