@@ -24,7 +24,12 @@ size_t AppendToString(SDL_RWops* stream, const void* bytes, size_t size, size_t 
 Bitmap Bitmap::FromPng(const std::string& png) {
     const auto decoded = Sdl::Own(
         IMG_LoadTyped_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1, "PNG"), "decode a picture");
-    const auto rgba = Sdl::Own(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), "convert a picture");
+    // Most pictures decode in our order already, and need no copy for it.
+    Sdl::Owned<SDL_Surface> converted;
+    if (decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        converted = Sdl::Own(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), "convert a picture");
+    }
+    const SDL_Surface* const rgba = converted ? converted.get() : decoded.get();
 
     // SDL premultiplies only ARGB8888, but treats the three colour channels alike, and ours has its alpha there too.
     static_assert(SDL_PIXELFORMAT_RGBA32 == SDL_PIXELFORMAT_ABGR8888);

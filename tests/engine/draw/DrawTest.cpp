@@ -1,3 +1,4 @@
+#include <SDL_image.h>
 #include <gmock/gmock.h>
 #include <imgui.h>
 
@@ -60,6 +61,28 @@ protected:
 
     FrameBuilder frame_;
 };
+
+/// A picture with an alpha channel decodes without a conversion, one without it through one: both come out in our order
+/// and premultiplied.
+TEST(PictureTest, DecodesWithAndWithoutAlphaInOrderAndPremultiplied) {
+    std::array<uint8_t, 8> rgba{255, 0, 0, 255, 0, 0, 255, 128};
+    SDL_Surface* const surface = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), 2, 1, 32, 8, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_TRUE(surface);
+    std::string png;
+    SDL_RWops stream{};
+    stream.write = [](SDL_RWops* to, const void* bytes, size_t size, size_t count) {
+        static_cast<std::string*>(to->hidden.unknown.data1)->append(static_cast<const char*>(bytes), size * count);
+        return count;
+    };
+    stream.hidden.unknown.data1 = &png;
+    ASSERT_EQ(IMG_SavePNG_RW(surface, &stream, 0), 0);
+    SDL_FreeSurface(surface);
+    EXPECT_THAT(Bitmap::FromPng(png).Pixels, ElementsAre(Pixel{255, 0, 0, 255}, Pixel{0, 0, 128, 128}));
+
+    Bitmap opaque(2, 1);
+    opaque.Pixels = {{10, 20, 30, 255}, {200, 100, 0, 255}};
+    EXPECT_EQ(Bitmap::FromPng(opaque.ToPng()).Pixels, opaque.Pixels);
+}
 
 TEST_F(DrawTest, AWindowOfAnyShapeShowsTheWholeDesignAreaCentred) {
     const std::pair<glm::ivec2, Rect> cases[] = {{{1280, 720}, {{0, 0}, {1920, 1080}}},
