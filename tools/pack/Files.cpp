@@ -62,7 +62,8 @@ void Run(const std::vector<std::string>& command) {
     }
 }
 
-void RenderCached(std::string_view recipe, const std::vector<std::string>& command, const fs::path& output) {
+void RenderCached(std::string_view recipe, const std::vector<std::string>& command, const fs::path& output,
+                  const std::function<std::string(const std::string&)>& finish) {
     const fs::path cacheDir = CacheDir();
     const fs::path cached = cacheDir / (Sha256(recipe) + output.extension().string());
     std::error_code unreachable;
@@ -70,7 +71,11 @@ void RenderCached(std::string_view recipe, const std::vector<std::string>& comma
 
     fs::create_directories(fs::absolute(output).parent_path());
     Run(command);
-    const std::string rendered = ReadFile(output);
+    std::string rendered = ReadFile(output);
+    if (finish) {
+        rendered = finish(rendered);
+        WriteFile(output, rendered);
+    }
     try {
         if (!cacheDir.empty()) WriteFile(cached, rendered);
     } catch (const std::exception&) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,8 @@ void Run(const std::vector<std::string>& command);
 
 /// Makes `output` with `command`, unless the user's cache holds a result for `recipe`: a text of everything that the
 /// result depends on. Rendering takes most of a first build, and every preset and checkout wants the same files.
-void RenderCached(std::string_view recipe, const std::vector<std::string>& command, const fs::path& output);
+/// `finish`, if given, turns what the command wrote into the result; the recipe must name it.
+void RenderCached(std::string_view recipe, const std::vector<std::string>& command, const fs::path& output,
+                  const std::function<std::string(const std::string&)>& finish = {});
 
 }  // namespace Pack

@@ -2,9 +2,11 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <png.h>
 
 #include "Steps.h"
 
@@ -70,6 +72,60 @@ void CollectReferences(const fs::path& file, std::set<fs::path>& files) {
     }
 }
 
+/// libpng reports a fault through a function that must not return.
+[[noreturn]] void FailPng(png_structp, png_const_charp message) {
+    throw std::runtime_error(fmt::format("a rendered picture: {}", message));
+}
+
+/// The same pixels with every row filtered by its left neighbour. The renderer's mix of filters, mostly by the
+/// neighbours above, takes a third longer to decode, and its files are no smaller.
+std::string SubFiltered(const std::string& png) {
+    struct Reader {
+        const std::string& Bytes;
+        size_t At = 0;
+    } reader{png};
+    struct Structs {
+        png_structp Read = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, FailPng, nullptr);
+        png_infop ReadInfo = Read ? png_create_info_struct(Read) : nullptr;
+        png_structp Write = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, FailPng, nullptr);
+        png_infop WriteInfo = Write ? png_create_info_struct(Write) : nullptr;
+
+        ~Structs() {
+            png_destroy_read_struct(&Read, &ReadInfo, nullptr);
+            png_destroy_write_struct(&Write, &WriteInfo);
+        }
+    } structs;
+    const auto [read, readInfo, write, writeInfo] =
+        std::tie(structs.Read, structs.ReadInfo, structs.Write, structs.WriteInfo);
+    if (!read || !readInfo || !write || !writeInfo) throw std::runtime_error("out of memory for a picture");
+
+    png_set_read_fn(read, &reader, [](png_structp self, png_bytep bytes, size_t count) {
+        auto& from = *static_cast<Reader*>(png_get_io_ptr(self));
+        if (count > from.Bytes.size() - from.At) png_error(self, "the file ends early");
+        std::copy_n(from.Bytes.data() + from.At, count, reinterpret_cast<char*>(bytes));
+        from.At += count;
+    });
+    png_read_png(read, readInfo, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_uint_32 width = 0, height = 0;
+    int depth = 0, colorType = 0;
+    png_get_IHDR(read, readInfo, &width, &height, &depth, &colorType, nullptr, nullptr, nullptr);
+    if (colorType & PNG_COLOR_MASK_PALETTE) return png;  // the renderer writes none; one would need its palette
+
+    std::string filtered;
+    png_set_write_fn(
+        write, &filtered,
+        [](png_structp self, png_bytep bytes, size_t count) {
+            static_cast<std::string*>(png_get_io_ptr(self))->append(reinterpret_cast<const char*>(bytes), count);
+        },
+        [](png_structp) {});
+    png_set_IHDR(write, writeInfo, width, height, depth, colorType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(write, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_rows(write, writeInfo, png_get_rows(read, readInfo));
+    png_write_png(write, writeInfo, PNG_TRANSFORM_IDENTITY, nullptr);
+    return filtered;
+}
+
 std::string EscapeForDepfile(const fs::path& path) {
     std::string escaped;
     for (const char letter : path.string()) {
@@ -94,7 +150,7 @@ void RenderSprite(const fs::path& source, const fs::path& output, const fs::path
         recipe += Sha256(ReadFile(file));
         dependencies += " " + EscapeForDepfile(file);
     }
-    RenderCached(recipe, {"rsvg-convert", "--output", output, source}, output);
+    RenderCached("sub-filtered " + recipe, {"rsvg-convert", "--output", output, source}, output, SubFiltered);
     WriteFile(output.string() + ".json", info);
     WriteFile(depfile, dependencies + "\n");
 }

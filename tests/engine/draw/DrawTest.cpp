@@ -1,8 +1,10 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 #include <imgui.h>
+#include <zlib.h>
 
 #include "engine/content/Resources.h"
+#include "engine/device/Files.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Mask.h"
 #include "engine/draw/Screen.h"
@@ -82,6 +84,34 @@ TEST(PictureTest, DecodesWithAndWithoutAlphaInOrderAndPremultiplied) {
     Bitmap opaque(2, 1);
     opaque.Pixels = {{10, 20, 30, 255}, {200, 100, 0, 255}};
     EXPECT_EQ(Bitmap::FromPng(opaque.ToPng()).Pixels, opaque.Pixels);
+}
+
+/// Rows filtered by their left neighbour decode a third faster than by those above, which is what the renderer writes.
+TEST(PictureTest, TheBuiltSpritesAreFilteredForQuickDecoding) {
+    for (const char* const sprite : {"app/sprites/space/nebula.png", "app/sprites/planets/vivudar.png"}) {
+        SCOPED_TRACE(sprite);
+        const std::string png = ReadFile(BuiltContentDir() / sprite);
+        const auto number = [&](size_t at) {
+            return static_cast<uint32_t>(static_cast<uint8_t>(png.at(at))) << 24 |
+                   static_cast<uint32_t>(static_cast<uint8_t>(png.at(at + 1))) << 16 |
+                   static_cast<uint32_t>(static_cast<uint8_t>(png.at(at + 2))) << 8 |
+                   static_cast<uint32_t>(static_cast<uint8_t>(png.at(at + 3)));
+        };
+        std::string compressed;
+        for (size_t at = 8; at < png.size(); at += 12 + number(at)) {
+            if (png.compare(at + 4, 4, "IDAT") == 0) compressed += png.substr(at + 8, number(at));
+        }
+        const uint32_t width = number(16), height = number(20);
+        const int channels = png.at(25) == 6 ? 4 : 3;  // colour type: RGBA or RGB, at 8 bits
+        const size_t stride = 1 + width * channels;
+        std::string rows(stride * height, '\0');
+        uLongf size = rows.size();
+        ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(rows.data()), &size,
+                             reinterpret_cast<const Bytef*>(compressed.data()), compressed.size()),
+                  Z_OK);
+        ASSERT_EQ(size, rows.size());
+        for (uint32_t row = 0; row < height; ++row) ASSERT_EQ(rows[row * stride], 1) << "row " << row;
+    }
 }
 
 TEST_F(DrawTest, AWindowOfAnyShapeShowsTheWholeDesignAreaCentred) {
