@@ -147,6 +147,7 @@ GlyphAtlas::Sheet::Sheet(GlyphAtlas& atlas, Asset<TextStyle> style, int emPixels
 const Glyph& GlyphAtlas::Sheet::operator[](char32_t letter) {
     atlas_.PaintAhead();
     if (const Glyph* const painted = Find(letter)) return *painted;
+    atlas_.neededFrame_ = Clock::Frame();
     if (!hasShownADigit_ && letter >= U'0' && letter <= U'9') {
         hasShownADigit_ = true;
         for (const char32_t numeral : kNumerals) {
@@ -174,7 +175,9 @@ bool GlyphAtlas::MayPaint() {
 }
 
 void GlyphAtlas::PaintAhead() {
-    if (ahead_.empty() || std::exchange(aheadFrame_, Clock::Frame()) == Clock::Frame()) return;
+    // Only after a frame that had all its glyphs: what is on screen comes first.
+    if (ahead_.empty() || Clock::Frame() <= neededFrame_ + 1) return;
+    if (std::exchange(aheadFrame_, Clock::Frame()) == Clock::Frame()) return;
     while (!ahead_.empty()) {
         const auto [sheet, letter] = ahead_.front();
         ahead_.pop_front();

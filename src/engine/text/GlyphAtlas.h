@@ -30,8 +30,8 @@ struct Glyph {
 /// the style has at another size is drawn from there, or else from a small one painted at once, and is painted in a
 /// later frame.
 ///
-/// A sheet that shows a digit paints the other digits ahead, a glyph in a frame, since a number that counts will show
-/// them all.
+/// A sheet that shows a digit paints the other digits ahead, a glyph in a frame that follows one without a lack, since
+/// a number that counts will show them all.
 class GlyphAtlas {
 public:
     /// The glyphs of one style at one size.
@@ -67,7 +67,8 @@ private:
     /// Whether this frame may still paint; if not, the glyph at the size nearest `emPixels` that is painted already.
     bool MayPaint();
     const Glyph* StandIn(const TextStyle& style, char32_t letter, int emPixels) const;
-    /// Paints the first glyph that waits to be painted ahead, in a frame's first call.
+    /// Paints the first glyph that waits to be painted ahead, in a frame's first call, unless the frame before lacked
+    /// a glyph.
     void PaintAhead();
 
     std::map<std::pair<const TextStyle*, int>, Sheet> sheets_;
@@ -75,7 +76,8 @@ private:
     uint64_t paintingFrame_ = 0;
     double paintedSeconds_ = 0;  // in that frame
     std::deque<std::pair<Sheet*, char32_t>> ahead_;
-    uint64_t aheadFrame_ = 0;  // when it last painted one
+    uint64_t aheadFrame_ = 0;   // when it last painted one
+    uint64_t neededFrame_ = 0;  // when a sheet last lacked a glyph
 };
 
 }  // namespace Engine

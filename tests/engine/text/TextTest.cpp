@@ -171,19 +171,25 @@ TEST_F(TextTest, ALabelThatShowsADigitHasTheOthersPaintedAheadAGlyphAFrame) {
     const auto painted = [&] {
         return std::ranges::count_if(std::u32string_view(U"0123456789,."), [&](char32_t d) { return sheet.Find(d); });
     };
-    for (int frames = 0; frames < 10 && sheet.Find(U'7') == nullptr; ++frames) {
+    const auto hasItsOwn = [&] {
+        return std::ranges::all_of(std::u32string_view(U"WIN7"), [&](char32_t letter) { return sheet.Find(letter); });
+    };
+    const auto next = [&] {
         Step();
         frame.Build();
+    };
+    // What the label shows comes first, however long a glyph takes to paint.
+    for (int frames = 0; frames < 20 && !hasItsOwn(); ++frames) {
+        next();
+        EXPECT_EQ(painted(), sheet.Find(U'7') ? 1 : 0) << "painted ahead while the label lacked its own";
     }
-    ASSERT_TRUE(sheet.Find(U'7'));
-    const auto before = painted();
-    EXPECT_LT(before, 12);
-    Step();
-    frame.Build();
-    EXPECT_EQ(painted(), before + 1);
+    ASSERT_TRUE(hasItsOwn());
+    next();  // one frame that lacks nothing
+
     for (int frames = 0; frames < 20 && painted() < 12; ++frames) {
-        Step();
-        frame.Build();
+        const auto before = painted();
+        next();
+        EXPECT_EQ(painted(), before + 1);
     }
     EXPECT_EQ(painted(), 12);
 }
