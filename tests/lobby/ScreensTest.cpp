@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -62,14 +64,17 @@ std::vector<std::string> CutLabels() {
 }
 
 /// Every screen and popup of the lobby, at three shapes of window and with an empty and a huge wallet. The pictures
-/// are for the eye; the test holds that no label runs off the screen.
+/// are for the eye (with ORBIREEL_PICTURES in the environment); the test holds that no label runs off the screen.
 class Screens : public Testing::LobbyFixture {
 protected:
     void Shoot(const std::string& screen) {
         for (const Window& window : kWindows) {
             Screen::SetPixelSize(window.Pixels);
             RunFor(1.5);
-            EXPECT_THAT(CutLabels(), testing::IsEmpty()) << screen << " at " << window.Name;
+            const std::vector<std::string> cut = CutLabels();
+            EXPECT_THAT(cut, testing::IsEmpty()) << screen << " at " << window.Name;
+            // Making a picture costs more than the rest of the test: only for the eye, or to show what is cut.
+            if (cut.empty() && !std::getenv("ORBIREEL_PICTURES")) continue;
             Screenshot(fmt::format("screen-{}-{}-{}", screen, balance_, window.Name));
         }
         Screen::SetPixelSize(kWindows[0].Pixels);

@@ -44,6 +44,7 @@ public:
     Color Background() const { return background_; }
     std::span<const Batch> Batches() const { return batches_; }
     std::span<const Vertex> Vertices(const Batch& batch) const { return {&vertices_[batch.First], batch.Count}; }
+    std::span<const Vertex> AllVertices() const { return vertices_; }
 
 private:
     Color background_;

@@ -1,5 +1,6 @@
 #include "engine/window/Window.h"
 
+#include "engine/base/Clock.h"
 #include "engine/base/Service.h"
 #include "engine/device/Files.h"
 #include "engine/draw/Screen.h"
@@ -77,6 +78,7 @@ Window::~Window() = default;
 
 void Window::Synchronize(double secondsSinceInput) {
     Screen::SetPixelSize(painter_->PixelSize());
+    secondsSinceInput_ = secondsSinceInput;
 
     const int timeout = Screen::SleepTimeout();
     if (timeout == Screen::kNeverSleep || secondsSinceInput < timeout) {
@@ -94,7 +96,9 @@ Vec2 Window::ToScreen(int x, int y) const {
 
 void Window::Draw() {
     PrepareNewImages();
-    painter_->Present(BuildFrame());
+    const DrawList& frame = BuildFrame();
+    if (!gate_.Admit(frame, Clock::RealTime(), secondsSinceInput_)) return;
+    painter_->Present(frame);
 }
 
 Bitmap Window::Capture() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/draw/FrameBuilder.h"
+#include "engine/window/PresentGate.h"
 
 namespace Engine {
 
@@ -22,9 +23,13 @@ public:
     /// Brings `Screen` up to the window's size, and the display's sleep up to `Screen`'s setting.
     void Synchronize(double secondsSinceInput);
 
+    /// The next frame is painted even if it looks like the last, as the desktop has lost what the window showed.
+    void Repaint() { gate_.Forget(); }
+
     /// From the window's coordinates, as in its events, to design pixels from the lower left.
     Vec2 ToScreen(int x, int y) const;
 
+    /// Paints the scene and shows it, unless it would show what the display shows already (`PresentGate`).
     void Draw();
 
     /// The scene as it is now, at `Screen::PixelSize()`.
@@ -39,6 +44,8 @@ private:
     std::unique_ptr<Video> video_;
     std::unique_ptr<Painter> painter_;
     FrameBuilder frame_;
+    PresentGate gate_;
+    double secondsSinceInput_ = 0;
 };
 
 /// Writes the scene as it is now to a PNG file, making its folder if need be.

@@ -100,6 +100,8 @@ void WindowLoop::HandleWindowEvent(int kind) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             runtime_.SetPaused(false);  // not every desktop reports a restore
             return runtime_.SetFocused(true);
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return window_.Repaint();
         case SDL_WINDOWEVENT_LEAVE:
             // A drag goes on outside the window; a slider would jump to its start.
             if (!isPressed_) Service<Input>().Push(PointerMoved{Input::kNowhere});
