@@ -1,6 +1,7 @@
 #include "slots/engine/spin/BaseLinesCalculator.h"
 
 #include <algorithm>
+#include <array>
 
 #include "slots/engine/SlotConstants.h"
 #include "slots/engine/data/BaseSlotBalance.h"
@@ -12,14 +13,24 @@ namespace {
 
 using Core::Contains;
 
-const std::vector<int>& CheckedPayline(const ReelLayout& layout, int lineId) {
-    const std::vector<int>& line = layout.Paylines.at(lineId);
-    for (int reel = 0; reel < layout.ReelCount(); ++reel) {
-        if (reel >= std::ssize(line) || line[reel] < 0) {
-            throw SlotConfigError("Payline {} has no row on reel {}", lineId, reel);
-        }
+/// Icon ids up to this are classed and priced by a table; the rare larger ones by their lists.
+constexpr int kMostIconsLookedUp = 4096;
+
+/// The fault of a payline that has no row on some reel.
+std::optional<SlotConfigError> FaultOf(const std::vector<int>& rows, const std::vector<int>& line, int lineId) {
+    for (int reel = 0; reel < std::ssize(rows); ++reel) {
+        if (reel >= std::ssize(line) || line[reel] < 0)
+            return SlotConfigError("Payline {} has no row on reel {}", lineId, reel);
     }
-    return line;
+    return std::nullopt;
+}
+
+/// The first such fault of all the lines, as reading a window with them raises it.
+std::optional<SlotConfigError> FaultOf(const std::vector<int>& rows, const std::vector<std::vector<int>>& paylines) {
+    for (int lineId = 0; lineId < std::ssize(paylines); ++lineId) {
+        if (auto fault = FaultOf(rows, paylines[lineId], lineId)) return fault;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -32,19 +43,82 @@ struct BaseLinesCalculator::Run {
 BaseLinesCalculator::BaseLinesCalculator(const BaseSlotBalance& balance, std::vector<int> additionalWildIcons)
     : balance_(balance),
       specialIcons_(balance.AdditionalConfig.SpecialIcons),
-      additionalWildIcons_(std::move(additionalWildIcons)) {}
+      additionalWildIcons_(std::move(additionalWildIcons)) {
+    // Large enough for every icon on a strip, so that the lists are searched only for ids that no strip holds.
+    int largest = -1;
+    for (const bool isFreespin : {false, true}) {
+        for (const std::vector<int>& strip : balance_.Layout(isFreespin).Strips) {
+            for (const int icon : strip) largest = std::max(largest, icon);
+        }
+    }
+    classes_.resize(std::min(largest, kMostIconsLookedUp) + 1);
+
+    const auto mark = [&](std::span<const int> icons, IconClass kind) {
+        for (const int icon : icons) {
+            if (icon < 0 || icon > kMostIconsLookedUp) continue;
+            if (icon >= std::ssize(classes_)) classes_.resize(icon + 1);
+            classes_[icon] |= kind;
+        }
+    };
+    mark(additionalWildIcons_, kAdditionalWild);
+    for (const auto& [wild, replaced] : specialIcons_.WildIconsMap) mark(std::span(&wild, 1), kMappedWild);
+    mark(specialIcons_.FreespinIcons.List, kFreespin);
+    mark(specialIcons_.BonusIcons, kBonus);
+    mark(specialIcons_.ScatterIcons, kScatter);
+
+    pays_.resize(classes_.size());
+    for (const auto& [icon, pays] : balance_.Paytable) {
+        if (icon < 0 || icon > kMostIconsLookedUp) continue;
+        if (icon >= std::ssize(pays_)) pays_.resize(icon + 1);
+        if (!pays_[icon]) pays_[icon] = &pays;  // the first entry of a key, as a search finds it
+    }
+
+    for (const bool isFreespin : {false, true}) {
+        const ReelLayout layout = balance_.Layout(isFreespin);
+        lines_[isFreespin] = {&layout.Paylines, FaultOf(layout.Rows, layout.Paylines)};
+    }
+}
+
+/// The reels that a line reads, looked up once for all lines. A locked reel is left out.
+class BaseLinesCalculator::Window {
+public:
+    static constexpr int kMostReels = 16;
+
+    Window(const ReelMatrix& reels, const SpinMode& mode, int reelCount) {
+        if (reelCount > kMostReels)
+            throw SlotConfigError("A machine of {} reels has more than {}", reelCount, kMostReels);
+        for (int reel = 0; reel < reelCount; ++reel) {
+            if (mode.IsReelLocked(reel, reelCount)) continue;
+            reels_[count_++] = {reel, reels[reel]};
+        }
+    }
+
+    template <class Visit>
+    void ForEachReel(Visit&& visit) const {
+        for (int i = 0; i < count_; ++i) {
+            if (!visit(reels_[i].first, reels_[i].second)) return;
+        }
+    }
+
+private:
+    std::array<std::pair<int, std::span<const int>>, kMostReels> reels_;
+    int count_ = 0;
+};
 
 PaylinesResultModel BaseLinesCalculator::Calculate(const ReelMatrix& reels, const SpinMode& mode) const {
     const ReelLayout layout = balance_.Layout(mode.IsFreespin);
     PaylinesResultModel result;
     if (reels.ReelCount() != layout.ReelCount()) return result;
+    const CheckedLines& lines = LinesOf(mode.IsFreespin);
+    if (lines.Fault) throw *lines.Fault;
 
+    const Window window(reels, mode, layout.ReelCount());
     result.WinMatrix.Create(reels, 0);
-    for (int lineId = 0; lineId < std::ssize(layout.Paylines); ++lineId) {
-        const std::vector<int>& line = CheckedPayline(layout, lineId);
-        const Run run = FindRun(reels, line, mode);
-        if (run.Icon == kEmptyIcon || IsScatterIcon(run.Icon)) continue;
-        const int64_t win = GetPayout(run.Icon, run.Count, mode.IsFreespin);
+    for (int lineId = 0; lineId < std::ssize(*lines.Lines); ++lineId) {
+        const std::vector<int>& line = (*lines.Lines)[lineId];
+        const Run run = FindRun(window, line);
+        if (run.Icon == kEmptyIcon || (ClassOf(run.Icon) & kScatter)) continue;
+        const int64_t win = PayoutOf(run, layout.ReelCount());
         if (win == 0) continue;
 
         result.TotalWin += win;
@@ -56,35 +130,37 @@ PaylinesResultModel BaseLinesCalculator::Calculate(const ReelMatrix& reels, cons
 
 SlotPayline BaseLinesCalculator::CalculateLine(const ReelMatrix& reels, int lineId, const SpinMode& mode) const {
     const ReelLayout layout = balance_.Layout(mode.IsFreespin);
-    const std::vector<int>& line = CheckedPayline(layout, lineId);
-    const Run run = FindRun(reels, line, mode);
-    return {lineId, SlotLineDirection::Ltr, run.Icon, run.Count, GetPayout(run.Icon, run.Count, mode.IsFreespin), line};
+    const std::vector<int>& line = layout.Paylines.at(lineId);
+    if (const auto fault = FaultOf(layout.Rows, line, lineId)) throw *fault;
+    const Run run = FindRun(Window(reels, mode, layout.ReelCount()), line);
+    return {lineId, SlotLineDirection::Ltr, run.Icon, run.Count, PayoutOf(run, layout.ReelCount()), line};
 }
 
-BaseLinesCalculator::Run BaseLinesCalculator::FindRun(const ReelMatrix& reels, std::span<const int> line,
-                                                      const SpinMode& mode) const {
-    const int reelCount = balance_.Layout(mode.IsFreespin).ReelCount();
+BaseLinesCalculator::Run BaseLinesCalculator::FindRun(const Window& window, std::span<const int> line) const {
     Run run;
-    for (int reel = 0; reel < reelCount; ++reel) {
-        if (mode.IsReelLocked(reel, reelCount)) continue;
-        const std::span<const int> icons = reels[reel];
+    window.ForEachReel([&](int reel, std::span<const int> icons) {
         // A line that leaves the window does not count at all.
-        if (line[reel] >= std::ssize(icons)) return {kEmptyIcon, run.Count};
-        if (!Extend(run, icons[line[reel]])) break;
-    }
+        if (line[reel] >= std::ssize(icons)) {
+            run.Icon = kEmptyIcon;
+            return false;
+        }
+        return Extend(run, icons[line[reel]]);
+    });
     return run;
 }
 
-bool BaseLinesCalculator::Extend(Run& run, int icon) const {
-    if (IsFreespinsIcon(icon) || IsBonusIcon(icon)) return false;
+inline bool BaseLinesCalculator::Extend(Run& run, int icon) const {
+    constexpr uint8_t kWild = kAdditionalWild | kMappedWild;
+    const uint8_t kind = ClassOf(icon);
+    if (kind & (kFreespin | kBonus)) return false;
 
     if (run.Icon == kEmptyIcon || icon == run.Icon) {
         run.Icon = icon;
-    } else if (IsWildIcon(icon)) {
+    } else if (kind & kWild) {
         if (!DoesWildReplaceThisIcon(icon, run.Icon)) return false;
-        if (IsMapedWild(icon) && IsWildIcon(run.Icon)) run.Icon = icon;
+        if ((kind & kMappedWild) && (ClassOf(run.Icon) & kWild)) run.Icon = icon;
     } else {
-        if (!IsWildIcon(run.Icon) || !DoesWildReplaceThisIcon(run.Icon, icon)) return false;
+        if (!(ClassOf(run.Icon) & kWild) || !DoesWildReplaceThisIcon(run.Icon, icon)) return false;
         run.Icon = icon;
     }
     ++run.Count;
@@ -92,36 +168,56 @@ bool BaseLinesCalculator::Extend(Run& run, int icon) const {
 }
 
 int64_t BaseLinesCalculator::GetPayout(int iconId, int count, bool isFreespin) const {
+    return PayoutOf({iconId, count}, balance_.Layout(isFreespin).ReelCount());
+}
+
+int64_t BaseLinesCalculator::PayoutOf(const Run& run, int reelCount) const {
+    const std::vector<int>* const pays = PaysOf(run.Icon);
+    if (run.Count == 0 || !pays) return 0;
+    const int index = reelCount - run.Count;
+    return index >= 0 && index < std::ssize(*pays) ? (*pays)[index] : 0;
+}
+
+const std::vector<int>* BaseLinesCalculator::PaysOf(int iconId) const {
+    if (iconId >= 0 && iconId < std::ssize(pays_)) return pays_[iconId];
     const auto entry = balance_.Paytable.find(iconId);
-    if (count == 0 || entry == balance_.Paytable.end()) return 0;
-    const int index = balance_.Layout(isFreespin).ReelCount() - count;
-    return index >= 0 && index < std::ssize(entry->second) ? entry->second[index] : 0;
+    return entry == balance_.Paytable.end() ? nullptr : &entry->second;
+}
+
+uint8_t BaseLinesCalculator::ClassByLists(int iconId) const {
+    uint8_t kind = 0;
+    if (Contains(additionalWildIcons_, iconId)) kind |= kAdditionalWild;
+    if (specialIcons_.WildIconsMap.count(iconId) > 0) kind |= kMappedWild;
+    if (Contains(specialIcons_.FreespinIcons.List, iconId)) kind |= kFreespin;
+    if (Contains(specialIcons_.BonusIcons, iconId)) kind |= kBonus;
+    if (Contains(specialIcons_.ScatterIcons, iconId)) kind |= kScatter;
+    return kind;
 }
 
 bool BaseLinesCalculator::DoesWildReplaceThisIcon(int wildIconId, int iconToReplaceId) const {
-    if (Contains(additionalWildIcons_, iconToReplaceId) || Contains(additionalWildIcons_, wildIconId)) return true;
+    if ((ClassOf(iconToReplaceId) | ClassOf(wildIconId)) & kAdditionalWild) return true;
     const auto wild = specialIcons_.WildIconsMap.find(wildIconId);
     return wild != specialIcons_.WildIconsMap.end() && Contains(wild->second, iconToReplaceId);
 }
 
 bool BaseLinesCalculator::IsWildIcon(int iconId) const {
-    return Contains(additionalWildIcons_, iconId) || IsMapedWild(iconId);
+    return ClassOf(iconId) & (kAdditionalWild | kMappedWild);
 }
 
 bool BaseLinesCalculator::IsMapedWild(int iconId) const {
-    return specialIcons_.WildIconsMap.count(iconId) > 0;
+    return ClassOf(iconId) & kMappedWild;
 }
 
 bool BaseLinesCalculator::IsFreespinsIcon(int iconId) const {
-    return Contains(specialIcons_.FreespinIcons.List, iconId);
+    return ClassOf(iconId) & kFreespin;
 }
 
 bool BaseLinesCalculator::IsBonusIcon(int iconId) const {
-    return Contains(specialIcons_.BonusIcons, iconId);
+    return ClassOf(iconId) & kBonus;
 }
 
 bool BaseLinesCalculator::IsScatterIcon(int iconId) const {
-    return Contains(specialIcons_.ScatterIcons, iconId);
+    return ClassOf(iconId) & kScatter;
 }
 
 }  // namespace SlotsEngine

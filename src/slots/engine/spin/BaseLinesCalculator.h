@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "slots/engine/data/SlotConfigError.h"
 #include "slots/engine/results/SlotPayline.h"
 #include "slots/engine/spin/SpinMode.h"
 
@@ -49,13 +51,41 @@ public:
 
 private:
     struct Run;
+    class Window;
 
-    Run FindRun(const ReelMatrix& reels, std::span<const int> line, const SpinMode& mode) const;
-    bool Extend(Run& run, int icon) const;
+    /// What the special icons' lists say of one icon, looked up once.
+    enum IconClass : uint8_t {
+        kAdditionalWild = 1,
+        kMappedWild = 2,
+        kFreespin = 4,
+        kBonus = 8,
+        kScatter = 16,
+    };
+
+    /// The paylines of the base game and of the free spins, checked once; the fault is thrown where a window is read.
+    struct CheckedLines {
+        const std::vector<std::vector<int>>* Lines = nullptr;
+        std::optional<SlotConfigError> Fault;
+    };
+
+    Run FindRun(const Window& window, std::span<const int> line) const;
+    int64_t PayoutOf(const Run& run, int reelCount) const;
+    // Inlined, since every line of every window passes through them: half the cost of a spin.
+    [[gnu::always_inline]] bool Extend(Run& run, int icon) const;
+    [[gnu::always_inline]] uint8_t ClassOf(int iconId) const {
+        return iconId >= 0 && iconId < std::ssize(classes_) ? classes_[iconId] : ClassByLists(iconId);
+    }
+    uint8_t ClassByLists(int iconId) const;
+    const std::vector<int>* PaysOf(int iconId) const;
+    const CheckedLines& LinesOf(bool isFreespin) const { return lines_[isFreespin]; }
 
     const BaseSlotBalance& balance_;
     const BaseSpecialIcons& specialIcons_;
     std::vector<int> additionalWildIcons_;
+    /// By icon id, up to the largest that a list names.
+    std::vector<uint8_t> classes_;
+    std::vector<const std::vector<int>*> pays_;
+    CheckedLines lines_[2];
 };
 
 }  // namespace SlotsEngine
