@@ -49,13 +49,19 @@ SeedGenerator SeedGenerator::InMemory(SeedArray table) {
 void SeedGenerator::SetRandomGenerator(RandomGeneratorsTypes type) {
     generatorType_ = type;
     generator_ = Core::MakeRandomGenerator(type);
+    tableHoldsStream_ = false;
 }
 
 void SeedGenerator::InitSeed(int64_t bet, bool respin) {
+    const int64_t key = KeyOf(bet, respin);
+    // The spins of one bet would otherwise write and read back the state they hold already.
+    if (isActive_ && tableHoldsStream_ && key == currentBet_) return;
+
     if (isActive_) table_[currentBet_] = Hex();
-    currentBet_ = KeyOf(bet, respin);
+    currentBet_ = key;
     isActive_ = true;
     Select(*generator_, currentBet_);
+    tableHoldsStream_ = true;
 }
 
 void SeedGenerator::Select(Core::IRandomGenerator& generator, int64_t key) {
@@ -74,6 +80,7 @@ Number SeedGenerator::Draw(Number min, Number max) {
         return Engine::Random::Range(min, max);
     }
     hasChanges_ = true;
+    tableHoldsStream_ = false;
     return generator_->Range(min, max);
 }
 
@@ -87,17 +94,20 @@ float SeedGenerator::Range(float min, float max) {
 
 float SeedGenerator::Value() {
     hasChanges_ = true;
+    tableHoldsStream_ = false;
     return generator_->Range();
 }
 
 std::string SeedGenerator::GetBetSeedHex(int64_t bet, bool respin) {
     const int64_t key = KeyOf(bet, respin);
     Select(*Core::MakeRandomGenerator(generatorType_), key);
+    if (key == currentBet_) tableHoldsStream_ = false;
     return table_.at(key);
 }
 
 void SeedGenerator::Load() {
     hasChanges_ = false;
+    tableHoldsStream_ = false;
     if (fileName_.empty()) return;
     const auto stored = Core::PlayerFiles::ReadFromFileBackup<SeedArray>(fileName_);
     table_ = stored ? std::move(*stored) : SeedArray();
@@ -105,7 +115,10 @@ void SeedGenerator::Load() {
 
 void SeedGenerator::FlushSeedManager() {
     if (!hasChanges_) return;
-    if (isActive_) table_[currentBet_] = Hex();
+    if (isActive_) {
+        table_[currentBet_] = Hex();
+        tableHoldsStream_ = true;
+    }
     Save();
 }
 

@@ -61,6 +61,8 @@ private:
     std::unique_ptr<Core::IRandomGenerator> generator_;
     bool hasChanges_ = false;
     bool isActive_ = false;
+    /// The table's entry of the stream in use is the generator's state.
+    bool tableHoldsStream_ = false;
 };
 
 }  // namespace SlotsEngine
