@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/container/small_vector.hpp>
+
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Json.h"
 
@@ -97,9 +99,14 @@ private:
 
     void Mark(int reel, int row, int value);
 
+    /// Windows of up to this many cells, and grids of up to this many reels, are kept without allocating: a spin copies
+    /// several.
+    static constexpr size_t kCellsInPlace = 25;
+    static constexpr size_t kReelsInPlace = 6;
+
     // All reels share one block, which keeps the copies that a spin makes cheap.
-    std::vector<int> cells_;
-    std::vector<size_t> ends_;
+    boost::container::small_vector<int, kCellsInPlace> cells_;
+    boost::container::small_vector<size_t, kReelsInPlace> ends_;
 };
 
 }  // namespace SlotsEngine
