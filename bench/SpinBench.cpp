@@ -2,6 +2,7 @@
 
 #include "engine/content/Resources.h"
 #include "slot-sim/Machine.h"
+#include "util/random/XorshiftRandomGenerators.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ void Play(benchmark::State& state, const SlotSim::Balance& balance) {
     for (auto _ : state) benchmark::DoNotOptimize(spin->Compute(request));
 }
 
-/// Five reels of three rows on 25 lines, in one step. The budget is 3 microseconds.
+/// Five reels of three rows on 25 lines, in one step. The budget is a microsecond, and 15 times `BareLoop`.
 void PlainSpin(benchmark::State& state) {
     const auto balance = std::make_shared<BaseSlotBalance>(*Machine("2_Service"));
     balance->AdditionalConfig.SpecialMechanics = {};
@@ -30,6 +31,32 @@ void Spin(benchmark::State& state, const char* slotId) {
     Play(state, Machine(slotId));
 }
 
+/// The least work that a plain spin must do, as a yardstick for `PlainSpin`: five stops from the stream, fifteen icons
+/// read off the strips, and each of the 25 lines looked up and read from the left while its icons match.
+void BareLoop(benchmark::State& state) {
+    const SlotSim::Balance balance = Machine("2_Service");
+    Core::Xorshift32RandomGenerator stream(0x8ef917d1);
+    constexpr int kReels = 5;
+    constexpr int kRows = 3;
+    std::array<std::array<int, kRows>, kReels> window{};
+    for (auto _ : state) {
+        for (int reel = 0; reel < kReels; ++reel) {
+            const std::vector<int>& strip = balance->ReelMap[reel];
+            const int stop = stream.Range(0, static_cast<int>(strip.size()));
+            for (int row = 0; row < kRows; ++row) window[reel][row] = strip[(stop + row) % strip.size()];
+        }
+        int64_t matched = 0;
+        for (const std::vector<int>& line : balance->PaylineMap) {
+            const int first = window[0][line[0]];
+            int reel = 1;
+            while (reel < kReels && window[reel][line[reel]] == first) ++reel;
+            matched += reel;
+        }
+        benchmark::DoNotOptimize(matched);
+    }
+}
+
+BENCHMARK(BareLoop);
 BENCHMARK(PlainSpin);
 BENCHMARK_CAPTURE(Spin, WithRespinsAndScatters, "1_Vivudar");
 BENCHMARK_CAPTURE(Spin, WithCascades, "2_Service");
