@@ -1,0 +1,149 @@
+#include <fstream>
+
+#include "assets/FrameworkFixture.h"
+#include "engine/content/Scenes.h"
+
+namespace Testing {
+namespace {
+
+using Core::AssetLoadFailReason;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+using AssetFramework = FrameworkFixture;
+
+TEST_F(AssetFramework, DownloadsChecksAndOpensABundleWithItsManifest) {
+    EXPECT_EQ(Assets().GetState(Name), AssetState::NoCache);
+    const auto answers = Load(Id);
+    ASSERT_TRUE(WaitForAnswer(answers));
+
+    EXPECT_EQ(answers->Completed, 1);
+    EXPECT_THAT(Seen().States, ElementsAre(AssetState::InQueue, AssetState::Downloading, AssetState::Downloaded,
+                                           AssetState::Verification, AssetState::Verified, AssetState::Loading,
+                                           AssetState::Loaded));
+    EXPECT_THAT(Seen().Events, ElementsAre("LoadAssetCalled " + Id, "AssetDownloadStart " + Name,
+                                           "AssetDownloadComplete " + Name, "AssetLoadComplete " + Name));
+    EXPECT_TRUE(Assets().IsAssetLoaded(Id));
+    EXPECT_EQ(Engine::ReadFile(FrameworkCached), Engine::ReadFile(Published));
+    EXPECT_EQ(Assets().BundleSize(Name), static_cast<int64_t>(file_size(Published)));
+    EXPECT_THAT(Server.Requests(ManifestPath), SizeIs(1));
+    EXPECT_THAT(Server.Requests(Path), SizeIs(1));
+}
+
+TEST_F(AssetFramework, ASecondRequestDuringTheDownloadWaitsForTheSameOne) {
+    Server.On(Path, 1).StallAfter(2 * kFragment);
+    const auto first = Load(Id);
+    Runtime().SetWaitsForWork(false);
+    const std::filesystem::path partial = FrameworkCached.string() + ".tmp";
+    ASSERT_TRUE(WaitUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return exists(partial) && file_size(partial) == 2 * kFragment;
+    }));
+    ASSERT_TRUE(Assets().IsAssetLoadingNow(Name));
+    const auto second = Load(Name, false);
+    Step();
+    Server.Release();
+    ASSERT_TRUE(WaitUntil([&] { return first->Completed == 1; }));
+
+    EXPECT_EQ(second->Completed, 1);
+    EXPECT_THAT(Server.Requests(ManifestPath), SizeIs(1));
+    EXPECT_THAT(Asked(), ElementsAre(""));
+}
+
+TEST_F(AssetFramework, ResumesACutDownloadWithThePartThatIsMissing) {
+    Server.On(Path, 1).CutAfter(150'000);
+    const auto answers = Load(Name, false);
+    ASSERT_TRUE(WaitForAnswer(answers));
+
+    EXPECT_EQ(answers->Completed, 1);
+    EXPECT_THAT(Asked(), ElementsAre("", From(150'000)));
+    EXPECT_EQ(Engine::ReadFile(FrameworkCached), Engine::ReadFile(Published));
+    EXPECT_FALSE(Assets().IsAssetLoaded(Name));
+    EXPECT_TRUE(Assets().IsAssetCached(Name));
+}
+
+TEST_F(AssetFramework, ATruncatedCachedBundleFailsOnceAndIsDownloadedAgain) {
+    ASSERT_TRUE(WaitForAnswer(Load(Name, false)));
+    const std::string whole = Engine::ReadFile(FrameworkCached);
+    Write(FrameworkCached, whole.substr(0, whole.size() / 2));
+    Server.ForgetRequests();
+    Log.AllowError("cannot be opened");
+    Log.AllowError("not a bundle");
+    Log.ExpectError("Error loading " + Name);
+
+    const auto broken = Load(Id);
+    ASSERT_TRUE(WaitForAnswer(broken));
+    EXPECT_EQ(broken->Failed, 1);
+    EXPECT_THAT(Seen().Failures, ElementsAre(AssetLoadFailReason::LoadInMemoryError));
+    EXPECT_THAT(Seen().FailureTexts, ElementsAre("asset is null"));
+    EXPECT_EQ(Assets().GetState(Name), AssetState::NoCache);
+
+    const auto again = Load(Id);
+    ASSERT_TRUE(WaitForAnswer(again));
+    EXPECT_EQ(again->Completed, 1);
+    EXPECT_TRUE(Assets().IsAssetLoaded(Name));
+    EXPECT_THAT(Server.Requests(Path), SizeIs(1));
+    EXPECT_EQ(Engine::ReadFile(FrameworkCached), whole);
+}
+
+TEST_F(AssetFramework, OpensTheSceneOfABundleItLoaded) {
+    ASSERT_TRUE(WaitForAnswer(Load(Id)));
+    ASSERT_TRUE(Engine::Service<Engine::Scenes>().Load(Name));
+    ASSERT_TRUE(WaitForScene(Name));
+    Tap("Touch");
+    EXPECT_TRUE(CanTap("Touched"));
+}
+
+TEST_F(AssetFramework, AFailedDownloadIsReportedAndTheNextRequestTriesAgain) {
+    Server.On(Path, 3).Answer(503);
+    Log.ExpectError("Status Code: 503");
+    const auto failed = Load(Name);
+    ASSERT_TRUE(WaitForAnswer(failed));
+    EXPECT_EQ(failed->Failed, 1);
+    EXPECT_THAT(Seen().Failures, ElementsAre(AssetLoadFailReason::DownloadFail));
+    EXPECT_EQ(Assets().GetState(Name), AssetState::NoCache);
+
+    const auto again = Load(Name);
+    ASSERT_TRUE(WaitForAnswer(again));
+    EXPECT_EQ(again->Completed, 1);
+}
+
+struct HostileManifest {
+    std::string Label;
+    std::string Text;
+};
+
+class RefusedManifest : public FrameworkFixture, public testing::WithParamInterface<HostileManifest> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    , RefusedManifest,
+    testing::Values(
+        HostileManifest{"ClimbingOut", R"({"assets":[{"assetId":"BG_Download"},{"assetId":"BG_Download__/../../../../x"}]})"},
+        HostileManifest{"Backslashes", R"({"assets":[{"assetId":"BG_Download__\\..\\..\\x"}]})"},
+        HostileManifest{"ForeignId", R"({"assets":[{"assetId":"BG_Download"},{"assetId":"Slot_2_Service"}]})"},
+        HostileManifest{"ParentOfItself", R"({"assets":[{"assetId":".."}]})"},
+        HostileManifest{"HugeLength", R"({"assets":[{"assetId":"BG_Download","len":99999999999}]})"},
+        HostileManifest{"NegativeLength", R"({"assets":[{"assetId":"BG_Download","len":-5}]})"}),
+    [](const auto& info) { return info.param.Label; });
+
+TEST_P(RefusedManifest, FailsTheLoadAndWritesNothingOutsideTheCache) {
+    Server.On(ManifestPath).Answer(200, GetParam().Text);
+    Log.ExpectError("Refused the manifest of " + Name);
+    const auto before = FilesOutsideTheCache();
+
+    const auto answers = Load(Id);
+    ASSERT_TRUE(WaitForAnswer(answers));
+    RunFor(3);
+
+    EXPECT_EQ(answers->Failed, 1);
+    EXPECT_THAT(Seen().Failures, ElementsAre(AssetLoadFailReason::ManifestDownloadFail));
+    EXPECT_THAT(Server.Requests(Path), IsEmpty());
+    EXPECT_THAT(Server.Requests(ManifestPath), SizeIs(1));
+    EXPECT_EQ(FilesOutsideTheCache(), before);
+    EXPECT_TRUE(!exists(FrameworkCached.parent_path()) || is_empty(FrameworkCached.parent_path()));
+    EXPECT_FALSE(exists(DataDir.Path().parent_path() / "x.pack"));
+}
+
+}  // namespace
+}  // namespace Testing
