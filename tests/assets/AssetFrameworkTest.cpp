@@ -1,7 +1,9 @@
 #include <fstream>
 
 #include "assets/FrameworkFixture.h"
+#include "assets/framework/AssetsResourceCounter.h"
 #include "engine/content/Scenes.h"
+#include <boost/describe/enum_to_string.hpp>
 
 namespace Testing {
 namespace {
@@ -107,6 +109,95 @@ TEST_F(AssetFramework, AFailedDownloadIsReportedAndTheNextRequestTriesAgain) {
     const auto again = Load(Name);
     ASSERT_TRUE(WaitForAnswer(again));
     EXPECT_EQ(again->Completed, 1);
+}
+
+TEST_F(AssetFramework, AnswersForAPrefixedIdAsEachCallStripsItOrNot) {
+    ASSERT_TRUE(WaitForAnswer(Load(Id)));
+    const std::string size = std::to_string(file_size(Published));
+    const auto text = [](auto value) { return fmt::format("{}", value); };
+    struct Query {
+        std::string Call;
+        std::function<std::string(const std::string&)> Ask;
+        std::string Bare;
+        std::string Prefixed;
+    };
+    // The prefixed id has no state of its own, so it is judged by its file: in the cache, not in memory.
+    for (const auto& [call, ask, bare, prefixed] : std::vector<Query>{
+             {"GetState", [&](auto& id) { return text(boost::describe::enum_to_string(Assets().GetState(id), "?")); },
+              "Loaded", "Downloaded"},
+             {"IsAssetCached", [&](auto& id) { return text(Assets().IsAssetCached(id)); }, "true", "true"},
+             {"IsAssetLoaded", [&](auto& id) { return text(Assets().IsAssetLoaded(id)); }, "true", "true"},
+             {"IsInQueue", [&](auto& id) { return text(Assets().IsInQueue(id)); }, "false", "false"},
+             {"IsAssetLoadingNow", [&](auto& id) { return text(Assets().IsAssetLoadingNow(id)); }, "false", "false"},
+             {"IsAssetWasLoading", [&](auto& id) { return text(Assets().IsAssetWasLoading(id)); }, "false", "false"},
+             {"IsLocalResource", [&](auto& id) { return text(Assets().IsLocalResource(id)); }, "false", "false"},
+             {"GetDownloadProgress", [&](auto& id) { return text(Assets().GetDownloadProgress(id)); }, "1", "1"},
+             {"BundleSize", [&](auto& id) { return text(Assets().BundleSize(id)); }, size, size},
+             {"GetFromAssetMainObject",
+              [&](auto& id) { return text(Assets().GetFromAssetMainObject(id) ? "found" : "none"); }, "found", "found"},
+             {"LoadFromBundle",
+              [&](auto& id) { return text(Assets().LoadFromBundle("Picture", id) ? "found" : "none"); }, "found",
+              "none"}}) {
+        EXPECT_EQ(ask(Name), bare) << call;
+        EXPECT_EQ(ask(Id), prefixed) << call;
+    }
+}
+
+TEST_F(AssetFramework, UnloadsAndDeletesByEitherIdAsTheyStripIt) {
+    ASSERT_TRUE(WaitForAnswer(Load(Name)));
+    Assets().UnloadAsset(Id, true);  // stripped
+    EXPECT_EQ(Assets().GetState(Name), AssetState::Unloading);
+    RunFor(0.2);
+    EXPECT_EQ(Assets().GetState(Name), AssetState::Verified);
+
+    Assets().DeleteAsset(Id);  // not stripped: nothing of that name
+    EXPECT_TRUE(exists(FrameworkCached));
+    Assets().DeleteAsset(Name);
+    EXPECT_FALSE(exists(FrameworkCached));
+    EXPECT_EQ(Assets().GetState(Name), AssetState::NoCache);
+}
+
+TEST_F(AssetFramework, ReadsAnUnloadedBundleAgainFromTheDisk) {
+    ASSERT_TRUE(WaitForAnswer(Load(Name)));
+    Assets().UnloadAsset(Name, true);
+    const auto again = Load(Id);
+    ASSERT_TRUE(WaitForAnswer(again));
+    EXPECT_EQ(again->Completed, 1);
+    EXPECT_TRUE(Assets().IsAssetLoaded(Name));
+    EXPECT_THAT(Server.Requests(Path), SizeIs(1));
+}
+
+TEST_F(AssetFramework, UnloadsABundleWhenTheLastOfItsUsersGoes) {
+    ASSERT_TRUE(WaitForAnswer(Load(Name)));
+    const Ref<Engine::SceneObject> first = Engine::SceneObject::Create("First");
+    const Ref<Engine::SceneObject> second = Engine::SceneObject::Create("Second");
+    const Ref<Engine::SceneObject> released = Engine::SceneObject::Create("Released");
+    for (const auto& user : {first, second}) Core::ResourceAssetUnloader::AddUnloader(&*user, Id);
+    Core::ResourceAssetUnloader::AddUnloader(&*first, Id);  // once per object
+    Core::ResourceAssetUnloader::AddUnloader(&*released, "res://Other");
+    EXPECT_EQ(Assets().AssetsResourceCounter().CountOf(Name), 2);
+
+    Core::ResourceAssetUnloader::RemoveUnloader(&*released);
+    released->Destroy();
+    first->Destroy();
+    Step();
+    EXPECT_EQ(Assets().AssetsResourceCounter().CountOf("Other"), 1);  // its user let go of it unseen
+    EXPECT_EQ(Assets().AssetsResourceCounter().CountOf(Name), 1);
+    EXPECT_TRUE(Assets().IsAssetLoaded(Name));
+    second->Destroy();
+    RunFor(0.2);
+    EXPECT_EQ(Assets().GetState(Name), AssetState::Verified);
+}
+
+TEST_F(AssetFramework, PausedPreloadWaitsWhileAForcedLoadGoesAhead) {
+    Assets().SetPreloadEnabled(false);
+    const auto cached = Load(Name, false);
+    RunFor(2);
+    EXPECT_EQ(Assets().GetState(Name), AssetState::InQueue);
+    EXPECT_THAT(Server.Requests(Path), IsEmpty());
+    const auto forced = Load(Id);  // the short form always forces
+    ASSERT_TRUE(WaitUntil([&] { return forced->Completed == 1; }));
+    EXPECT_EQ(cached->Completed, 1);
 }
 
 struct HostileManifest {
