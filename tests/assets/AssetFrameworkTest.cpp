@@ -2,6 +2,7 @@
 
 #include "assets/FrameworkFixture.h"
 #include "assets/framework/AssetsResourceCounter.h"
+#include "assets/framework/ResourcesAssetManager.h"
 #include "engine/content/Scenes.h"
 #include <boost/describe/enum_to_string.hpp>
 
@@ -198,6 +199,45 @@ TEST_F(AssetFramework, PausedPreloadWaitsWhileAForcedLoadGoesAhead) {
     const auto forced = Load(Id);  // the short form always forces
     ASSERT_TRUE(WaitUntil([&] { return forced->Completed == 1; }));
     EXPECT_EQ(cached->Completed, 1);
+}
+
+TEST_F(AssetFramework, ABundleWithoutItsTemplateIsDroppedSoThatTheNextRequestDownloadsIt) {
+    ASSERT_TRUE(WaitForAnswer(Load(Name)));
+    Manager().InMemoryAssetManager->GetAssetBundle(Name)->Unload(Engine::TakenTemplates::Keep);  // nothing is found
+    Log.ExpectError("not selected mainAsset for " + Name);
+    Log.ExpectError("Asset corrupted '" + Name + "': asset is null");
+    using Mode = Core::ResourcesAssetManager::UnloadMode;
+    auto found = std::make_shared<std::vector<std::string>>();
+    const auto onTemplate = Unowned([found](const Ref<Engine::SceneObject>& made) { found->push_back(made->Name()); });
+    const auto onError = Unowned([found] { found->push_back("error"); });
+
+    Core::ResourcesAssetManager::LoadResource(Id, onTemplate, onError, Mode::Manual);
+    EXPECT_THAT(*found, ElementsAre("error"));
+    EXPECT_FALSE(exists(FrameworkCached));
+    RunFor(0.5);
+    EXPECT_EQ(Assets().GetState(Name), AssetState::NoCache);
+
+    Core::ResourcesAssetManager::LoadResource(Id, onTemplate, onError, Mode::Manual);
+    ASSERT_TRUE(WaitUntil([&] { return found->size() == 2; }));
+    EXPECT_THAT(*found, ElementsAre("error", "Picture"));
+    EXPECT_THAT(Server.Requests(Path), SizeIs(2));
+    EXPECT_THAT(Assets().ResourcesAssetManager().AllLoadedResources(), ElementsAre(Name));
+}
+
+TEST_F(AssetFramework, ALoadAfterADeletionWhileTheManifestIsFetchedWaitsForThatFetch) {
+    Server.On(ManifestPath, 1).Hang();
+    const auto first = Load(Id);
+    Runtime().SetWaitsForWork(false);
+    ASSERT_TRUE(WaitUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return Server.Requests(ManifestPath).size() == 1;
+    }));
+    Assets().DeleteAsset(Name);
+    const auto second = Load(Name);
+    EXPECT_EQ(Assets().GetState(Name), AssetState::InQueue);
+    Server.Release();
+    ASSERT_TRUE(WaitUntil([&] { return first->Completed + second->Completed == 2; }));
+    EXPECT_THAT(Server.Requests(ManifestPath), SizeIs(1));
 }
 
 struct HostileManifest {
