@@ -42,9 +42,9 @@ void WriteWithBackup(const Vornix::JSONNode& tree) {
 // The store
 
 AssetCrcVerifierConfig::AssetCrcVerifierConfig() {
-    for (const Vornix::JSONNode& source : {JSONUtils::LoadFromDataFile(AssetCrcFileName),
-                                           JSONUtils::LoadFromDataFile(AssetCrcBackupFileName),
-                                           JSONUtils::LoadFromResource(AssetCrcFileName, false)}) {
+    for (const Vornix::JSONNode& source :
+         {JSONUtils::LoadFromDataFile(AssetCrcFileName), JSONUtils::LoadFromDataFile(AssetCrcBackupFileName),
+          JSONUtils::LoadFromResource(AssetCrcFileName, false)}) {
         if (IsObject(source)) {
             ResourcesConfig = *source.AsObject();
             return;
@@ -113,7 +113,9 @@ void AssetCrcVerifierConfig::SaveConfig() {
     }
     writeInProgress_ = true;
     changedWhileWriting_ = false;
-    const auto write = [](ThreadBehaviour::Job& job) { WriteWithBackup(std::any_cast<Vornix::JSONNode>(job.ThreadData)); };
+    const auto write = [](ThreadBehaviour::Job& job) {
+        WriteWithBackup(std::any_cast<Vornix::JSONNode>(job.ThreadData));
+    };
     ThreadBehaviour::DoInThread(write, Bind(this, [this](const ThreadBehaviour::Job&) { OnSaved(); }),
                                 CopyOf(ResourcesConfig), "SaveAssetsCrc");
 }
@@ -198,7 +200,8 @@ void AssetCrcVerifier::UpdateConfig(const std::vector<std::string>& allAssets, D
     const std::string applicationVersion = assetVersionService_->GetApplicationVersion();
     Versions versions;
     for (const std::string& assetId : allAssets) {
-        if (versions.count(assetId) == 0) versions[assetId] = assetVersionService_->GetVersionToDownload(assetId, false);
+        if (versions.count(assetId) == 0)
+            versions[assetId] = assetVersionService_->GetVersionToDownload(assetId, false);
     }
     for (const std::string& assetId : VerifierConfig->GetAllAssetIds()) {
         if (versions.count(assetId) == 0) versions[assetId] = applicationVersion;
@@ -230,8 +233,8 @@ void AssetCrcVerifier::CheckBundleFromDisk(const std::string& assetId, const std
         return;
     }
     ComputeFileCrcInThread(assetId, fileName, Bind(this, [=, this](const std::optional<std::string>& crc) {
-        OnCrcComputed(assetId, version, crc, onComplete, onError);
-    }));
+                               OnCrcComputed(assetId, version, crc, onComplete, onError);
+                           }));
 }
 
 void AssetCrcVerifier::OnCrcComputed(const std::string& assetId, const std::string& version,

@@ -1,10 +1,11 @@
 #include <fstream>
 
+#include <boost/describe/enum_to_string.hpp>
+
 #include "assets/FrameworkFixture.h"
 #include "assets/framework/AssetsResourceCounter.h"
 #include "assets/framework/ResourcesAssetManager.h"
 #include "engine/content/Scenes.h"
-#include <boost/describe/enum_to_string.hpp>
 
 namespace Testing {
 namespace {
@@ -22,9 +23,9 @@ TEST_F(AssetFramework, DownloadsChecksAndOpensABundleWithItsManifest) {
     ASSERT_TRUE(WaitForAnswer(answers));
 
     EXPECT_EQ(answers->Completed, 1);
-    EXPECT_THAT(Seen().States, ElementsAre(AssetState::InQueue, AssetState::Downloading, AssetState::Downloaded,
-                                           AssetState::Verification, AssetState::Verified, AssetState::Loading,
-                                           AssetState::Loaded));
+    EXPECT_THAT(Seen().States,
+                ElementsAre(AssetState::InQueue, AssetState::Downloading, AssetState::Downloaded,
+                            AssetState::Verification, AssetState::Verified, AssetState::Loading, AssetState::Loaded));
     EXPECT_THAT(Seen().Events, ElementsAre("LoadAssetCalled " + Id, "AssetDownloadStart " + Name,
                                            "AssetDownloadComplete " + Name, "AssetLoadComplete " + Name));
     EXPECT_TRUE(Assets().IsAssetLoaded(Id));
@@ -250,7 +251,8 @@ class RefusedManifest : public FrameworkFixture, public testing::WithParamInterf
 INSTANTIATE_TEST_SUITE_P(
     , RefusedManifest,
     testing::Values(
-        HostileManifest{"ClimbingOut", R"({"assets":[{"assetId":"BG_Download"},{"assetId":"BG_Download__/../../../../x"}]})"},
+        HostileManifest{"ClimbingOut",
+                        R"({"assets":[{"assetId":"BG_Download"},{"assetId":"BG_Download__/../../../../x"}]})"},
         HostileManifest{"Backslashes", R"({"assets":[{"assetId":"BG_Download__\\..\\..\\x"}]})"},
         HostileManifest{"ForeignId", R"({"assets":[{"assetId":"BG_Download"},{"assetId":"Slot_2_Service"}]})"},
         HostileManifest{"ParentOfItself", R"({"assets":[{"assetId":".."}]})"},

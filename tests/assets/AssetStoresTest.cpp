@@ -155,11 +155,11 @@ TEST_F(CrcVerifier, DeletesABundleWhoseCodeChangesForItsOwnVersionOnly) {
         std::string Label, Version, Code;
         bool Deleted, StaysVerified;
     };
-    for (const auto& [label, version, code, isDeleted, staysVerified] : std::vector<Case>{
-             {"another code for the same version", "1.3.0.1", "00000001", true, false},
-             {"another code for a new version", "1.3.0.2", "00000001", false, false},
-             {"the same code for a new version", "1.3.0.2", kCheckValue, false, true},
-             {"the same code again", "1.3.0.1", kCheckValue, false, true}}) {
+    for (const auto& [label, version, code, isDeleted, staysVerified] :
+         std::vector<Case>{{"another code for the same version", "1.3.0.1", "00000001", true, false},
+                           {"another code for a new version", "1.3.0.2", "00000001", false, false},
+                           {"the same code for a new version", "1.3.0.2", kCheckValue, false, true},
+                           {"the same code again", "1.3.0.1", kCheckValue, false, true}}) {
         SCOPED_TRACE(label);
         deleted.clear();
         Config().UpdateVerifyCode("Moon", "1.3.0.1", kCheckValue, false);
@@ -204,15 +204,16 @@ TEST_F(CrcVerifier, BuildsItsRequestAndTakesOnlyTheCodesItAskedFor) {
     request.AddAssetToRequest("Moon", "1.3.0.1");
     request.AddAssetToRequest("../x", "1.3.0.1");
     std::vector<std::string> codes;
-    request.OnRecieveCrc = Unowned([&codes](const std::string& id, const std::string& version,
-                                            const std::string& code, bool) { codes.push_back(id + " " + version + " " + code); });
+    request.OnRecieveCrc = Unowned([&codes](const std::string& id, const std::string& version, const std::string& code,
+                                            bool) { codes.push_back(id + " " + version + " " + code); });
     request.SendRequest();
     EXPECT_EQ(request.Tries, 2);
     EXPECT_EQ(request.Body()["resVersions"]["Moon"].Value(), "1.3.0.1");
     EXPECT_EQ(request.Body()["platform"].Value(), "android");
 
     Log.ExpectError("Refused a code for the asset '../x'");
-    request.OnCrcRecieved(Vornix::JSON::Parse(R"({"crc": {"Moon": "0000000A", "Mars": "0000000B", "../x": "0000000C"}})"));
+    request.OnCrcRecieved(
+        Vornix::JSON::Parse(R"({"crc": {"Moon": "0000000A", "Mars": "0000000B", "../x": "0000000C"}})"));
     EXPECT_THAT(codes, ElementsAre("Moon 1.3.0.1 0000000A"));
 }
 

@@ -63,15 +63,16 @@ protected:
         journal_ = std::make_shared<Journal>();
         const auto journal = journal_;
         const std::string name = Name;
-        Manager().AssetLoadStateManager->OnStateChanged.Add(Unowned([journal, name](const std::string& id,
-                                                                                    AssetState state) {
-            if (id == name && (journal->States.empty() || journal->States.back() != state)) {
-                journal->States.push_back(state);
-            }
-        }));
+        Manager().AssetLoadStateManager->OnStateChanged.Add(
+            Unowned([journal, name](const std::string& id, AssetState state) {
+                if (id == name && (journal->States.empty() || journal->States.back() != state)) {
+                    journal->States.push_back(state);
+                }
+            }));
         Core::AssetLoadEventManager& events = Assets().AssetLoadEventManager();
         const auto note = [journal](std::string what) {
-            return Unowned([journal, what](const std::string& id, bool) { journal->Events.push_back(what + " " + id); });
+            return Unowned(
+                [journal, what](const std::string& id, bool) { journal->Events.push_back(what + " " + id); });
         };
         events.LoadAssetCalled.Add(Unowned([journal](const std::string& id, bool inMemory, bool) {
             journal->Events.push_back((inMemory ? "LoadAssetCalled " : "LoadAssetToCacheCalled ") + id);
@@ -79,8 +80,8 @@ protected:
         events.AssetDownloadStart.Add(note("AssetDownloadStart"));
         events.AssetDownloadComplete.Add(note("AssetDownloadComplete"));
         events.AssetLoadComplete.Add(note("AssetLoadComplete"));
-        events.AssetLoadFailWithReason.Add(Unowned(
-            [journal](const std::string&, bool, Core::AssetLoadFailReason reason, const std::string& text) {
+        events.AssetLoadFailWithReason.Add(
+            Unowned([journal](const std::string&, bool, Core::AssetLoadFailReason reason, const std::string& text) {
                 journal->Failures.push_back(reason);
                 journal->FailureTexts.push_back(text);
             }));
@@ -122,9 +123,7 @@ protected:
     }
 
     static Core::IAssetManager& Assets() { return *Core::Game().AssetManager; }
-    static Core::BaseAssetLoadManager& Manager() {
-        return static_cast<Core::AssetManager&>(Assets()).LoadManager();
-    }
+    static Core::BaseAssetLoadManager& Manager() { return static_cast<Core::AssetManager&>(Assets()).LoadManager(); }
     const Journal& Seen() const { return *journal_; }
 
     const std::string Name;

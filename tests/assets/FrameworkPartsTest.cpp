@@ -191,12 +191,18 @@ class WeightedProgress : public testing::TestWithParam<ProgressCase> {};
 INSTANTIATE_TEST_SUITE_P(
     , WeightedProgress,
     testing::Values(
-        ProgressCase{"ByLength", R"({"assets": [{"assetId": "A", "len": 3000000}, {"assetId": "A__b", "len": 1000000}]})",
-                     {{"A", 0.5f}, {"A__b", 1.0f}}, 0.625f},
-        ProgressCase{"LocalLeftOut", R"({"assets": [{"assetId": "A", "len": 10}, {"assetId": "A__b", "len": 30}]})",
-                     {{"A", -1.0f}, {"A__b", 0.5f}}, 0.5f},
-        ProgressCase{"NoLengths", R"({"assets": [{"assetId": "A"}, {"assetId": "A__b", "len": 0}]})",
-                     {{"A", 0.25f}, {"A__b", 0.75f}}, 0.5f},
+        ProgressCase{"ByLength",
+                     R"({"assets": [{"assetId": "A", "len": 3000000}, {"assetId": "A__b", "len": 1000000}]})",
+                     {{"A", 0.5f}, {"A__b", 1.0f}},
+                     0.625f},
+        ProgressCase{"LocalLeftOut",
+                     R"({"assets": [{"assetId": "A", "len": 10}, {"assetId": "A__b", "len": 30}]})",
+                     {{"A", -1.0f}, {"A__b", 0.5f}},
+                     0.5f},
+        ProgressCase{"NoLengths",
+                     R"({"assets": [{"assetId": "A"}, {"assetId": "A__b", "len": 0}]})",
+                     {{"A", 0.25f}, {"A__b", 0.75f}},
+                     0.5f},
         ProgressCase{"NothingCounted", R"({"assets": [{"assetId": "A", "len": 5}]})", {{"A", -1.0f}}, 0.0f},
         ProgressCase{"NoItems", R"({"assets": []})", {}, 0.0f}),
     [](const auto& info) { return info.param.Label; });
@@ -211,9 +217,12 @@ TEST_P(WeightedProgress, IsTheMeanOfThePartsByTheirLength) {
 
 TEST(PartialBundleIds, NameTheFolderAndTheParent) {
     using Core::PartialAssetBundleManager;
-    for (const auto& [id, path] : std::vector<std::pair<std::string, std::string>>{
-             {"res://Abc", "Abc/Abc"}, {"res://Xyz__sounds", "Xyz/Xyz__sounds"}, {"res://__x", "/__x"},
-             {"__x", "__x/__x"}, {"res-part:10://Abc.pack", "Abc/Abc"}}) {
+    for (const auto& [id, path] :
+         std::vector<std::pair<std::string, std::string>>{{"res://Abc", "Abc/Abc"},
+                                                          {"res://Xyz__sounds", "Xyz/Xyz__sounds"},
+                                                          {"res://__x", "/__x"},
+                                                          {"__x", "__x/__x"},
+                                                          {"res-part:10://Abc.pack", "Abc/Abc"}}) {
         EXPECT_EQ(PartialAssetBundleManager::GetFilePath(id), path) << id;
     }
     EXPECT_EQ(PartialAssetBundleManager::GetParentAssetId("res://Xyz__a__b"), "res://Xyz");
@@ -229,15 +238,17 @@ struct DeviceCase {
 
 TEST(QualityFilter, AcceptsHighQualityItemsOnlyOnACapableDevice) {
     for (const auto& [device, isLow] : std::vector<DeviceCase>{{{4, 3000, 720, 1280}, false},
-                                                                {{4, 3000, 720, 1080}, true},
-                                                                {{1, 3000, 720, 1280}, true},
-                                                                {{4, 1499, 1280, 720}, true},
-                                                                {{2, 1500, 1200, 600}, false}}) {
+                                                               {{4, 3000, 720, 1080}, true},
+                                                               {{1, 3000, 720, 1280}, true},
+                                                               {{4, 1499, 1280, 720}, true},
+                                                               {{2, 1500, 1200, 600}, false}}) {
         const bool low = Core::BaseQualityAssetFilter::IsUseLowQuality(device);
         EXPECT_EQ(low, isLow) << device.ProcessorCount << " " << device.SystemMemoryMb << " " << device.ScreenWidth
                               << "x" << device.ScreenHeight;
         const Core::ManualQualityAssetFilter filter(low);
-        const auto item = [](std::string tag) { return AssetManifest::AssetManifestItem{.QualityTag = std::move(tag)}; };
+        const auto item = [](std::string tag) {
+            return AssetManifest::AssetManifestItem{.QualityTag = std::move(tag)};
+        };
         EXPECT_TRUE(filter.IsAcceptedAsset(item("")));
         EXPECT_EQ(filter.IsAcceptedAsset(item("hd")), !low);
         EXPECT_EQ(filter.IsAcceptedAsset(item("sd")), low);
@@ -252,9 +263,10 @@ TEST(AssetProgressRecord, CallsEachCallbackOnceAndMemoryOnlyWhenInMemory) {
     const auto note = [&](std::string what) { return Unowned([&calls, what] { calls.push_back(what); }); };
     progress.AddHandlers(false, note("cached"), note("cache failed"));
     progress.AddHandlers(true, Unowned([&] {
-        calls.push_back("in memory");
-        progress.AddHandlers(true, note("too late"), {});
-    }), note("memory failed"));
+                             calls.push_back("in memory");
+                             progress.AddHandlers(true, note("too late"), {});
+                         }),
+                         note("memory failed"));
 
     progress.Success(false);
     EXPECT_THAT(calls, ElementsAre("cached"));

@@ -1,9 +1,9 @@
 #include "assets/FrameworkFixture.h"
 #include "assets/cache/WebCacheManager.h"
-#include "assets/framework/BaseAssetLoadQueue.h"
 #include "assets/download/FileAssetManagerDataStorage.h"
 #include "assets/download/QueuedAssetLoader.h"
 #include "assets/download/WebManifestLoader.h"
+#include "assets/framework/BaseAssetLoadQueue.h"
 
 namespace Testing {
 namespace {
@@ -36,9 +36,10 @@ protected:
 TEST_F(SimpleDownloads, FetchAManifestAndTryAFailingOneFourTimes) {
     const auto loader = Make<Core::WebManifestLoader>();
     auto manifests = std::make_shared<std::vector<std::string>>();
-    loader->AddManifestLoaded(Unowned([manifests](const std::string& id, const std::shared_ptr<Core::AssetManifest>& m) {
-        manifests->push_back(id + " " + m->GetMainAssetHash());
-    }));
+    loader->AddManifestLoaded(
+        Unowned([manifests](const std::string& id, const std::shared_ptr<Core::AssetManifest>& m) {
+            manifests->push_back(id + " " + m->GetMainAssetHash());
+        }));
     const auto fetched = Fetch(*loader);
     ASSERT_TRUE(WaitUntil([&] { return !fetched->empty(); }));
     EXPECT_EQ(*fetched, "done");
@@ -58,10 +59,12 @@ TEST_F(SimpleDownloads, RetryAnEmptyAnswerAndAServerThatNeverAnswers) {
     Server.On(ManifestPath, 1).Hang();
     Runtime().SetWaitsForWork(false);
     const auto fetched = Fetch(*loader);
-    ASSERT_TRUE(WaitUntil([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return !fetched->empty();
-    }, 60));
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return !fetched->empty();
+        },
+        60));
     EXPECT_EQ(*fetched, "done");
     EXPECT_THAT(Server.Requests(ManifestPath), SizeIs(3));
     Server.Release();

@@ -13,7 +13,7 @@ namespace Core {
 /// once a second. A write replaces the whole file or leaves the last one; `Save` writes what is pending at once.
 class FileAssetManagerDataStorage final : public IAssetManagerDataStorage, public Engine::Tracked {
 public:
-    static constexpr float SaveDelay = 1;    // seconds between two writes
+    static constexpr float SaveDelay = 1;   // seconds between two writes
     static constexpr float RetryDelay = 2;  // seconds to a write that came too soon
     static constexpr char DataStorageExtension[] = "_assetData.db";
 

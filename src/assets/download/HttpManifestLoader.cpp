@@ -44,8 +44,8 @@ void HttpManifestLoader::OnFinished(HttpExchange& request, const std::string& as
             if (!request.Response()) return RetryLoadingWithReason(assetId, "Empty response!");
             return OnAnswer(*request.Response(), assetId);
         case HttpState::Error:
-            return RetryLoadingWithReason(
-                assetId, "Request Finished with Error! " + (request.Error().empty() ? "No Exception" : request.Error()));
+            return RetryLoadingWithReason(assetId, "Request Finished with Error! " +
+                                                       (request.Error().empty() ? "No Exception" : request.Error()));
         case HttpState::Aborted: return OnLoadException(assetId, "Connection closed");
         case HttpState::ConnectionTimedOut: return RetryLoadingWithReason(assetId, "Connection Timed Out!");
         case HttpState::TimedOut: return RetryLoadingWithReason(assetId, "Timed Out!");

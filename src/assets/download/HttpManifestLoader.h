@@ -24,9 +24,7 @@ public:
     using BaseDataLoader::BaseDataLoader;
 
     void AddManifestLoaded(OnManifest::Listener listener) override { OnAssetManifestLoaded.Add(std::move(listener)); }
-    void RemoveManifestLoaded(const OnManifest::Listener& listener) override {
-        OnAssetManifestLoaded.Remove(listener);
-    }
+    void RemoveManifestLoaded(const OnManifest::Listener& listener) override { OnAssetManifestLoaded.Remove(listener); }
 
 protected:
     void ManifestLoaded(const std::string& assetId, const std::shared_ptr<AssetManifest>& manifest);

@@ -37,8 +37,8 @@ std::shared_ptr<AssetManifest> BaseLocalAssetLoader::LoadAssetManifest(const std
 }
 
 bool BaseLocalAssetLoader::IsRequiredResource(const std::string& assetId) const {
-    return std::ranges::any_of(requiredResources_,
-                               [&](const std::string& required) { return assetId.find(required) != std::string::npos; });
+    return std::ranges::any_of(
+        requiredResources_, [&](const std::string& required) { return assetId.find(required) != std::string::npos; });
 }
 
 void AndroidLocalAssetLoader::Init() {

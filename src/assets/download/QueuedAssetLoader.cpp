@@ -49,8 +49,7 @@ void QueuedAssetLoader::LoadAssetToCache(const std::string& assetId, int priorit
     LoadAssetToCache(assetId, {}, false, priority);
 }
 
-void QueuedAssetLoader::LoadAssetToCache(const std::string& assetId, Handler onComplete, bool forceLoad,
-                                         int priority) {
+void QueuedAssetLoader::LoadAssetToCache(const std::string& assetId, Handler onComplete, bool forceLoad, int priority) {
     IAssetManager* const framework = Framework();
     if (!framework) return;
     const auto& groups = Loads().GroupPriorities;
@@ -74,8 +73,8 @@ void QueuedAssetLoader::InitPriorities() {
     const Vornix::JSONNode config = JSONUtils::LoadFromResource(kVersionConfig, false);
     if (config.GetKind() != Vornix::JSONNode::Kind::Object) {
         if (!std::exchange(Loads().ToldOfNoPriorities, true)) {
-            AppLogger::LogWarningCh(CoreLoggerChannels::AssetBundleApi, "No built-in {}: assets keep their own priorities",
-                                    kVersionConfig);
+            AppLogger::LogWarningCh(CoreLoggerChannels::AssetBundleApi,
+                                    "No built-in {}: assets keep their own priorities", kVersionConfig);
         }
         return;
     }

@@ -26,7 +26,9 @@ public:
     void StartLoadAsset(const std::string& assetId, bool loadInMemory, bool forceLoad) const {
         LoadAssetCalled.Raise(assetId, loadInMemory, forceLoad);
     }
-    void DownloadStart(const std::string& assetId, bool forceLoad) const { AssetDownloadStart.Raise(assetId, forceLoad); }
+    void DownloadStart(const std::string& assetId, bool forceLoad) const {
+        AssetDownloadStart.Raise(assetId, forceLoad);
+    }
     void DownloadComplete(const std::string& assetId, bool forceLoad) const {
         AssetDownloadComplete.Raise(assetId, forceLoad);
     }

@@ -92,9 +92,8 @@ float AssetManager::GetDownloadProgress(const std::string& assetId) {
 bool AssetManager::IsAssetWasLoading(const std::string& assetId) {
     const std::string id = AssetManagerUtils::DeleteResExtension(assetId);
     const auto parts = assetLoadManager_->PartialAssetBundleManager->EnumerateAll(id);
-    return std::ranges::any_of(parts, [&](const std::string& part) {
-        return assetLoadManager_->AssetLoader->IsWasLoaded(part);
-    });
+    return std::ranges::any_of(
+        parts, [&](const std::string& part) { return assetLoadManager_->AssetLoader->IsWasLoaded(part); });
 }
 
 bool AssetManager::IsAssetLoaded(const std::string& assetId) {

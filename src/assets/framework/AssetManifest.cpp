@@ -28,7 +28,9 @@ std::optional<AssetManifest::AssetManifestItem> AssetManifest::AssetManifestItem
     const Vornix::JSONNode& rawData) {
     const auto object = rawData.AsObject();
     if (rawData.GetKind() != Vornix::JSONNode::Kind::Object || !object->ContainsKey(AssetIdField)) return std::nullopt;
-    const auto text = [&](std::string_view field) { return object->ContainsKey(field) ? (*object)[field].Value() : ""; };
+    const auto text = [&](std::string_view field) {
+        return object->ContainsKey(field) ? (*object)[field].Value() : "";
+    };
     return AssetManifestItem{
         .AssetId = text(AssetIdField),
         .Hash = text(HashField),
@@ -71,8 +73,9 @@ std::optional<std::string> AssetManifest::CheckItemsOf(const std::string& assetI
         if (!isOwn || !AssetManagerUtils::IsSafePathPart(AssetManagerUtils::DeleteResExtension(item.AssetId))) {
             return fmt::format("the item '{}' is not of '{}'", item.AssetId, assetId);
         }
-        if (!IsLength(item.RawData)) return fmt::format("the item '{}' has a length of '{}'", item.AssetId,
-                                                        item.RawData[AssetManifestItem::LengthField].Value());
+        if (!IsLength(item.RawData))
+            return fmt::format("the item '{}' has a length of '{}'", item.AssetId,
+                               item.RawData[AssetManifestItem::LengthField].Value());
     }
     return std::nullopt;
 }

@@ -28,8 +28,8 @@ struct AssetManifest {
         const Vornix::JSONClass& ToJson() const { return RawData; }
 
         std::string AssetId;
-        std::string Hash;     ///< CRC-32, eight hexadecimal digits.
-        int32_t Length = 0;   ///< Bytes: the item's weight in the progress.
+        std::string Hash;    ///< CRC-32, eight hexadecimal digits.
+        int32_t Length = 0;  ///< Bytes: the item's weight in the progress.
         std::string QualityTag;
         std::string LanguageTag;
         std::string VariantTag;

@@ -24,8 +24,8 @@ void AssetStateDebugger::StateChanged(const std::string& assetId, AssetState sta
 
 void AssetStateDebugger::TrackAssetState(const std::string& assetId, const std::string& state) {
     try {
-        FileSystemApi::AppendAllText(Path(), fmt::format("{};{};{}\n", static_cast<float>(Engine::Clock::RealTime()), assetId,
-                                                         state));
+        FileSystemApi::AppendAllText(
+            Path(), fmt::format("{};{};{}\n", static_cast<float>(Engine::Clock::RealTime()), assetId, state));
     } catch (const std::runtime_error& error) {
         LogAssetError("Could not write {}: {}", FileName, error.what());
     }

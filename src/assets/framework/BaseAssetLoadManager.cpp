@@ -51,9 +51,8 @@ void BaseAssetLoadManager::Init(BaseAssetLoaderManagerFactory& factory) {
         StateDebugger = std::make_shared<AssetStateDebugger>();
         AssetLoadStateManager->OnStateChanged.Add(Bind(StateDebugger, &Core::AssetStateDebugger::StateChanged));
     }
-    CacheManager->CheckAssetCache().Add(Bind(this, [this](const std::string& assetId) {
-        return AssetVersionService->IsCorrectAssetVersion(assetId);
-    }));
+    CacheManager->CheckAssetCache().Add(
+        Bind(this, [this](const std::string& assetId) { return AssetVersionService->IsCorrectAssetVersion(assetId); }));
 
     AssetLoadQueue = factory.CreateAssetLoadQueue();
     AssetLoadQueue->StartLoadAsset.Add(Bind(this, &BaseAssetLoadManager::StartLoadAsset));
@@ -163,7 +162,8 @@ void BaseAssetLoadManager::LoadAsset(std::string assetId, bool loadInMemory, boo
         return;
     }
 
-    if (const auto progress = FindProgress(assetId); maxSteps > 0 && loadInMemory && progress && !progress->LoadInMemory) {
+    if (const auto progress = FindProgress(assetId);
+        maxSteps > 0 && loadInMemory && progress && !progress->LoadInMemory) {
         for (const std::string& part : PartialAssetBundleManager->EnumerateAllChilds(assetId)) {
             LoadPart(assetId, part, true, forceLoad, maxSteps - 1);
         }
@@ -175,7 +175,8 @@ void BaseAssetLoadManager::LoadAsset(std::string assetId, bool loadInMemory, boo
     const AssetState own = GetStateChild(assetId);
     if (IsBusy(own)) {
         if (forceLoad) {
-            for (const std::string& part : PartialAssetBundleManager->EnumerateAll(assetId)) SetAssetForceLoad(part, true);
+            for (const std::string& part : PartialAssetBundleManager->EnumerateAll(assetId))
+                SetAssetForceLoad(part, true);
         }
         return;
     }
@@ -237,8 +238,8 @@ void BaseAssetLoadManager::DoLoadAsset(const std::string& assetId) {
         if (IsLoadInMemory(assetId)) {
             SetState(assetId, AssetState::Loading);
             if (local) {
-                factory_->GetBehaviour()->StartRoutine(LocalResourceLoader->LoadAssetBundle(
-                    assetId, Bind(this, &BaseAssetLoadManager::ResourceLoaded)));
+                factory_->GetBehaviour()->StartRoutine(
+                    LocalResourceLoader->LoadAssetBundle(assetId, Bind(this, &BaseAssetLoadManager::ResourceLoaded)));
                 return;
             }
             if (AssetLoadEventManager) AssetLoadEventManager->LoadComplete(assetId, IsForceLoad(assetId));
@@ -342,7 +343,8 @@ void BaseAssetLoadManager::OnAssetDownloadError(const std::string& assetId, cons
 }
 
 void BaseAssetLoadManager::AssetVerifyFailed(const std::string& assetId) {
-    if (AssetLoadEventManager) AssetLoadEventManager->VerifyFail(assetId, AssetVersionService->GetAssetMinVersion(assetId));
+    if (AssetLoadEventManager)
+        AssetLoadEventManager->VerifyFail(assetId, AssetVersionService->GetAssetMinVersion(assetId));
     AssetLoadFailed(assetId, AssetLoadFailReason::VerifyFail, {});
 }
 

@@ -14,7 +14,8 @@ std::optional<std::string> MinVersionOf(const Vornix::JSONClass& config, const s
     if (!config.ContainsKey(assetId)) return std::nullopt;
     const Vornix::JSONNode entry = config[assetId];
     const auto object = entry.AsObject();
-    if (entry.GetKind() != Vornix::JSONNode::Kind::Object || !object->ContainsKey(kMinVersionField)) return std::nullopt;
+    if (entry.GetKind() != Vornix::JSONNode::Kind::Object || !object->ContainsKey(kMinVersionField))
+        return std::nullopt;
     return (*object)[kMinVersionField].Value();
 }
 
@@ -34,9 +35,9 @@ void BaseAssetVersionService::ApplyServerAssetVersion() {
 }
 
 bool BaseAssetVersionService::IsAssetVersionInConfig(const std::string& assetId) const {
-    return resourcesInfo_.ContainsKey(assetId) || (PartialAssetBundleManager::IsChildAsset(assetId) &&
-                                                   resourcesInfo_.ContainsKey(
-                                                       PartialAssetBundleManager::GetParentAssetId(assetId)));
+    return resourcesInfo_.ContainsKey(assetId) ||
+           (PartialAssetBundleManager::IsChildAsset(assetId) &&
+            resourcesInfo_.ContainsKey(PartialAssetBundleManager::GetParentAssetId(assetId)));
 }
 
 std::optional<std::string> BaseAssetVersionService::GetAssetVersionFromConfig(const std::string& assetId) const {
@@ -99,7 +100,8 @@ void BaseAssetVersionService::CheckAssetVersion(const AssetCallback& deleteAsset
     }
     for (const std::string& assetId : assetList) {
         if (!IsAssetVersionInConfig(assetId)) continue;
-        if (const auto configured = GetAssetVersionFromConfig(assetId)) DropIfOutdated(assetId, *configured, deleteAsset);
+        if (const auto configured = GetAssetVersionFromConfig(assetId))
+            DropIfOutdated(assetId, *configured, deleteAsset);
     }
 }
 

@@ -20,8 +20,8 @@ void BuildInAssetManager::InitSceneList() {}
 
 bool BuildInAssetManager::IsInBuild(const std::string& assetId) {
     if (const auto known = inBuildAssets_.find(assetId); known != inBuildAssets_.end()) return known->second;
-    const bool inBuild = Engine::Scenes::IsBuiltIn(assetId) || IsSceneAssetBundleExist(assetId) ||
-                         IsLocalTemplateExist(assetId);
+    const bool inBuild =
+        Engine::Scenes::IsBuiltIn(assetId) || IsSceneAssetBundleExist(assetId) || IsLocalTemplateExist(assetId);
     inBuildAssets_[assetId] = inBuild;
     return inBuild;
 }

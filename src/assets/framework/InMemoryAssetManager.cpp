@@ -61,7 +61,8 @@ Ref<Engine::SceneObject> InMemoryAssetManager::MainTemplate(const std::string& i
     return cachedMainAssets_[assetId] = templates.front();
 }
 
-Ref<Engine::SceneObject> InMemoryAssetManager::TemplateNamed(const std::string& name, const std::string& assetId) const {
+Ref<Engine::SceneObject> InMemoryAssetManager::TemplateNamed(const std::string& name,
+                                                             const std::string& assetId) const {
     if (assetId.empty()) {
         for (const auto& [id, bundle] : loadedAssets_) {
             if (auto found = bundle->FindTemplate(name)) return found;

@@ -65,9 +65,8 @@ void PartialAssetBundleManager::RemoveAssetFilter(const std::shared_ptr<IAssetFi
 bool PartialAssetBundleManager::IsIgnoredChild(const AssetManifest& manifest,
                                                AssetManifest::AssetManifestItem& item) const {
     if (!item.AssetIgnoreChecked) {
-        item.IsIgnoredChild = std::ranges::any_of(assetFilters_, [&](const auto& filter) {
-            return !filter->IsAcceptedAsset(manifest, item);
-        });
+        item.IsIgnoredChild = std::ranges::any_of(
+            assetFilters_, [&](const auto& filter) { return !filter->IsAcceptedAsset(manifest, item); });
         item.AssetIgnoreChecked = true;
     }
     return item.IsIgnoredChild;
@@ -122,7 +121,8 @@ bool PartialAssetBundleManager::CheckAll(const std::string& assetId,
 }
 
 bool PartialAssetBundleManager::IsContainsChildAsset(const std::string& assetId) const {
-    return std::ranges::any_of(assetManifests_, [&](const auto& entry) { return entry.second->ContainsAssetId(assetId); });
+    return std::ranges::any_of(assetManifests_,
+                               [&](const auto& entry) { return entry.second->ContainsAssetId(assetId); });
 }
 
 std::string PartialAssetBundleManager::GetParentAssetIdByManifest(const std::string& assetId) const {

@@ -63,8 +63,7 @@ public:
     /// The least own state over the asset and its parts, `remainSteps` levels down; cached until a state changes.
     AssetState GetMinState(const std::string& assetId, const GetStateFunc& getState, bool forceUpdateState,
                            int remainSteps);
-    bool IsOneOfChildState(const std::string& assetId, AssetState state, const GetStateFunc& getState,
-                           int remainSteps);
+    bool IsOneOfChildState(const std::string& assetId, AssetState state, const GetStateFunc& getState, int remainSteps);
     /// Weighted by the items' lengths; an item answering -1 is left out. Without a length to weigh, the plain mean of
     /// the items counted, or 0 without any.
     float GetDownloadProgress(const std::string& assetId, const GetProgressFunc& getProgress);

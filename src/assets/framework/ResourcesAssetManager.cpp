@@ -46,9 +46,9 @@ void ResourcesAssetManager::SetEventManager(AssetLoadEventManager& eventManager)
 
 void ResourcesAssetManager::LoadResourceWithId(const std::string& resId, OnTemplate callback, OnError onError,
                                                UnloadMode unloadMode) {
-    assetLoadManager_->LoadAsset(resId, true, true, Bind(this, [=, this] {
-        OnResAssetLoadedWithId(resId, callback, onError, unloadMode);
-    }), onError, 10);
+    assetLoadManager_->LoadAsset(
+        resId, true, true, Bind(this, [=, this] { OnResAssetLoadedWithId(resId, callback, onError, unloadMode); }),
+        onError, 10);
 }
 
 void ResourcesAssetManager::OnResAssetLoadedWithId(const std::string& resId, const OnTemplate& callback,
