@@ -241,6 +241,15 @@ TEST_F(AssetFramework, ALoadAfterADeletionWhileTheManifestIsFetchedWaitsForThatF
     EXPECT_THAT(Server.Requests(ManifestPath), SizeIs(1));
 }
 
+TEST_F(AssetFramework, TriesAManifestWhoseAssetsAreNoListThreeTimes) {
+    Server.On(ManifestPath).Answer(200, R"({"assets": {"assetId": "BG_Download"}})");
+    const auto answers = Load(Name);
+    ASSERT_TRUE(WaitForAnswer(answers));
+    EXPECT_EQ(answers->Failed, 1);
+    EXPECT_THAT(Seen().FailureTexts, ElementsAre("LoadException: Corrupted manifest"));
+    EXPECT_THAT(Server.Requests(ManifestPath), SizeIs(3));
+}
+
 struct HostileManifest {
     std::string Label;
     std::string Text;

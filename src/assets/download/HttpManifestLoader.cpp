@@ -14,6 +14,27 @@ void BaseManifestLoader::ManifestLoaded(const std::string& assetId, const std::s
     OnLoadComplete(assetId);
 }
 
+void BaseManifestLoader::ProcessManifestText(const std::string& assetId, std::string_view text,
+                                             const std::string& corruptReason) {
+    const auto manifest = AssetManifest::CreateFromString(text);
+    if (!manifest) return RetryLoadingWithReason(assetId, corruptReason);
+    if (const auto refusal = manifest->CheckItemsOf(assetId)) {
+        LogAssetError("Refused the manifest of {}: {}", assetId, *refusal);
+        return FailLoadAsset(assetId, "Refused manifest: " + *refusal);
+    }
+    ManifestLoaded(assetId, manifest);
+}
+
+void BaseManifestLoader::RetryLoadingWithReason(const std::string& assetId, const std::string& reason) {
+    const Progress record = FindProgress(assetId);
+    if (!record) return;
+    if (record->RetryCount >= RetryLimit()) return FailLoadAsset(assetId, "LoadException: " + reason);
+    ++record->RetryCount;
+    StopLoad(assetId);
+    AddProgress(record->Clone());
+    StartLoadRoutine(assetId);
+}
+
 void HttpManifestLoader::Load(const std::string& assetId, AssetCallback onComplete, AssetErrorCallback onError) {
     BaseManifestLoader::Load(assetId, std::move(onComplete), std::move(onError));
     StartLoadRoutine(assetId);
@@ -59,23 +80,7 @@ void HttpManifestLoader::OnAnswer(const Engine::HttpResponse& response, const st
                                  "Message: {}",
                                  response.StatusCode, response.Message, response.Body));
     }
-    const auto manifest = AssetManifest::CreateFromString(response.Body);
-    if (!manifest) return RetryLoadingWithReason(assetId, "Corrupted manifest");
-    if (const auto refusal = manifest->CheckItemsOf(assetId)) {
-        LogAssetError("Refused the manifest of {}: {}", assetId, *refusal);
-        return FailLoadAsset(assetId, "Refused manifest: " + *refusal);
-    }
-    ManifestLoaded(assetId, manifest);
-}
-
-void HttpManifestLoader::RetryLoadingWithReason(const std::string& assetId, const std::string& reason) {
-    const Progress record = FindProgress(assetId);
-    if (!record) return;
-    if (record->RetryCount >= Settings.RetryCount) return OnLoadException(assetId, reason);
-    ++record->RetryCount;
-    StopLoad(assetId);
-    AddProgress(record->Clone());
-    StartLoadRoutine(assetId);
+    ProcessManifestText(assetId, response.Body, "Corrupted manifest");
 }
 
 void HttpManifestLoader::OnLoadException(const std::string& assetId, const std::string& reason) {

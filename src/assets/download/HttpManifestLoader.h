@@ -28,6 +28,14 @@ public:
 
 protected:
     void ManifestLoaded(const std::string& assetId, const std::shared_ptr<AssetManifest>& manifest);
+    /// Hands on the manifest in `text`. One that does not parse is retried with `corruptReason`; one that names
+    /// anything but the asset and its parts is refused at once.
+    void ProcessManifestText(const std::string& assetId, std::string_view text, const std::string& corruptReason);
+    /// Asks again at once, up to `RetryLimit` times; then fails with "LoadException: " and the reason.
+    void RetryLoadingWithReason(const std::string& assetId, const std::string& reason);
+
+    virtual int RetryLimit() const = 0;
+    virtual void StartLoadRoutine(const std::string& assetId) = 0;
 
     OnManifest OnAssetManifestLoaded;
 };
@@ -44,10 +52,10 @@ public:
     HttpAssetManagerSettings Settings;
 
 private:
-    void StartLoadRoutine(const std::string& assetId);
+    int RetryLimit() const override { return Settings.RetryCount; }
+    void StartLoadRoutine(const std::string& assetId) override;
     void OnFinished(Engine::HttpExchange& request, const std::string& assetId);
     void OnAnswer(const Engine::HttpResponse& response, const std::string& assetId);
-    void RetryLoadingWithReason(const std::string& assetId, const std::string& reason);
     void OnLoadException(const std::string& assetId, const std::string& reason);
 
     std::map<std::string, std::shared_ptr<Engine::HttpExchange>> activeRequests_;

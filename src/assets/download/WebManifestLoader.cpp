@@ -72,23 +72,7 @@ float WebManifestLoader::GetProgress(const std::string& assetId) const {
 }
 
 void WebManifestLoader::ProcessAnswer(const WebDownload& download, const std::string& assetId) {
-    const auto manifest = AssetManifest::CreateFromString(download.Bytes);
-    if (!manifest) return RetryLoadingWithReason(assetId, "Corruped manifest");
-    if (const auto refusal = manifest->CheckItemsOf(assetId)) {
-        LogAssetError("Refused the manifest of {}: {}", assetId, *refusal);
-        return FailLoadAsset(assetId, "Refused manifest: " + *refusal);
-    }
-    ManifestLoaded(assetId, manifest);
-}
-
-void WebManifestLoader::RetryLoadingWithReason(const std::string& assetId, const std::string& reason) {
-    const Progress record = FindProgress(assetId);
-    if (!record) return;
-    if (record->RetryCount >= RetryCount) return FailLoadAsset(assetId, "LoadException: " + reason);
-    ++record->RetryCount;
-    StopLoad(assetId);
-    AddProgress(record->Clone());
-    StartLoadRoutine(assetId);
+    ProcessManifestText(assetId, download.Bytes, "Corruped manifest");  // sic: its callers know this text
 }
 
 void WebAssetLoader::ProcessAnswer(const WebDownload& download, const std::string& assetId) {

@@ -34,10 +34,10 @@ public:
 protected:
     virtual std::string GetUrl(const std::string& assetId) const { return urlGetter_->GetManifestUrl(assetId); }
     virtual void ProcessAnswer(const WebDownload& download, const std::string& assetId);
-    void RetryLoadingWithReason(const std::string& assetId, const std::string& reason);
 
 private:
-    void StartLoadRoutine(const std::string& assetId);
+    int RetryLimit() const override { return RetryCount; }
+    void StartLoadRoutine(const std::string& assetId) override;
     Routine WebLoadRoutine(std::shared_ptr<WebDownload> download, std::string assetId);
 
     std::map<std::string, std::shared_ptr<WebDownload>> activeRequests_;
