@@ -250,6 +250,22 @@ TEST_F(AssetFramework, TriesAManifestWhoseAssetsAreNoListThreeTimes) {
     EXPECT_THAT(Server.Requests(ManifestPath), SizeIs(3));
 }
 
+TEST_F(AssetFramework, DropsItsCopyOfABundleThatWasPublishedAgain) {
+    ASSERT_TRUE(WaitForAnswer(Load(Name, false)));
+    const std::string republished = Version.substr(0, Version.rfind('.')) + ".1";
+    GiveVersions(republished);
+    Assets().UpdateAssetVersion();
+    EXPECT_FALSE(exists(FrameworkCached));
+    EXPECT_EQ(Assets().GetState(Name), AssetState::NoCache);
+
+    GiveVersions(Version);
+    ASSERT_TRUE(WaitForAnswer(Load(Name, false)));
+    GiveVersions(republished);
+    Build();  // the next run
+    EXPECT_FALSE(Assets().IsAssetCached(Name));
+    EXPECT_FALSE(exists(FrameworkCached));
+}
+
 struct HostileManifest {
     std::string Label;
     std::string Text;
