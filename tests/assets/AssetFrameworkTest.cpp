@@ -4,6 +4,7 @@
 
 #include "assets/FrameworkFixture.h"
 #include "assets/framework/AssetsResourceCounter.h"
+#include "assets/framework/BaseAssetLoadQueue.h"
 #include "assets/framework/ResourcesAssetManager.h"
 #include "engine/content/Scenes.h"
 
@@ -192,6 +193,10 @@ TEST_F(AssetFramework, UnloadsABundleWhenTheLastOfItsUsersGoes) {
 }
 
 TEST_F(AssetFramework, PausedPreloadWaitsWhileAForcedLoadGoesAhead) {
+    Assets().SetPriority(Id, 3);  // not stripped: a priority of no asset that the queue sees
+    EXPECT_EQ(Manager().AssetLoadQueue->GetPriority(Name), Core::BaseAssetLoadQueue::DefaultPriority);
+    Assets().SetPriority(Name, 3);
+    EXPECT_EQ(Manager().AssetLoadQueue->GetPriority(Name), 3);
     Assets().SetPreloadEnabled(false);
     const auto cached = Load(Name, false);
     RunFor(2);
@@ -264,6 +269,17 @@ TEST_F(AssetFramework, DropsItsCopyOfABundleThatWasPublishedAgain) {
     Build();  // the next run
     EXPECT_FALSE(Assets().IsAssetCached(Name));
     EXPECT_FALSE(exists(FrameworkCached));
+}
+
+TEST_F(AssetFramework, RefusesAVersionThatCouldLeaveTheCache) {
+    GiveVersions("../../../x");
+    Build();
+    Log.ExpectError("Refused to load " + Name);
+    const auto answers = Load(Id);
+    ASSERT_TRUE(WaitForAnswer(answers));
+    EXPECT_EQ(answers->Failed, 1);
+    EXPECT_THAT(Seen().Failures, ElementsAre(AssetLoadFailReason::ManifestDownloadFail));
+    EXPECT_THAT(Server.Requests("cdn/*"), IsEmpty());
 }
 
 struct HostileManifest {
