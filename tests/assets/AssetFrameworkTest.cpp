@@ -32,6 +32,9 @@ TEST_F(AssetFramework, DownloadsChecksAndOpensABundleWithItsManifest) {
     EXPECT_TRUE(Assets().IsAssetLoaded(Id));
     EXPECT_EQ(Engine::ReadFile(FrameworkCached), Engine::ReadFile(Published));
     EXPECT_EQ(Assets().BundleSize(Name), static_cast<int64_t>(file_size(Published)));
+    int verified = 0;
+    Assets().UpdateAssetVerifier(Unowned([&verified] { ++verified; }), {});
+    EXPECT_EQ(verified, 1);
     EXPECT_THAT(Server.Requests(ManifestPath), SizeIs(1));
     EXPECT_THAT(Server.Requests(Path), SizeIs(1));
 }
@@ -228,6 +231,28 @@ TEST_F(AssetFramework, ABundleWithoutItsTemplateIsDroppedSoThatTheNextRequestDow
     EXPECT_THAT(*found, ElementsAre("error", "Picture"));
     EXPECT_THAT(Server.Requests(Path), SizeIs(2));
     EXPECT_THAT(Assets().ResourcesAssetManager().AllLoadedResources(), ElementsAre(Name));
+}
+
+TEST_F(AssetFramework, UnloadsATemplatesBundleAfterTheLoadOrAtTheNextScene) {
+    using Mode = Core::ResourcesAssetManager::UnloadMode;
+    auto given = std::make_shared<int>(0);
+    const auto onTemplate = Unowned([given](const Ref<Engine::SceneObject>&) { ++*given; });
+    Core::ResourcesAssetManager::LoadResource(Id, onTemplate, {}, Mode::AfterLoad);
+    ASSERT_TRUE(WaitUntil([&] { return *given == 1; }));
+    RunFor(0.5);
+    EXPECT_EQ(Assets().GetState(Name), AssetState::Verified);
+
+    for (int twice = 0; twice < 2; ++twice)
+        Core::ResourcesAssetManager::LoadResource(Id, onTemplate, {}, Mode::OnSceneChange);
+    ASSERT_TRUE(WaitUntil([&] { return *given == 3; }));
+    const Core::ResourcesAssetManager& resources = Assets().ResourcesAssetManager();
+    EXPECT_THAT(resources.UnloadOnSceneChange(), ElementsAre(Name, Name));
+    EXPECT_TRUE(Assets().IsAssetLoaded(Name));
+    ASSERT_TRUE(Engine::Service<Engine::Scenes>().Load(Name));
+    ASSERT_TRUE(WaitForScene(Name));
+    RunFor(0.5);
+    EXPECT_THAT(resources.AllLoadedResources(), IsEmpty());
+    EXPECT_EQ(Assets().GetState(Name), AssetState::Verified);
 }
 
 TEST_F(AssetFramework, ALoadAfterADeletionWhileTheManifestIsFetchedWaitsForThatFetch) {

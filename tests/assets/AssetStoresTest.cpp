@@ -4,6 +4,7 @@
 
 #include "assets/AssetCrcVerifier.h"
 #include "assets/download/FileAssetManagerDataStorage.h"
+#include "assets/download/LocalAssetLoader.h"
 #include "assets/framework/BaseAssetLoaderManagerFactory.h"
 #include "assets/framework/BaseAssetVersionService.h"
 #include "core/GameCore.h"
@@ -87,6 +88,38 @@ TEST_F(AssetStores, LeaveAnUnreadableFileAndRefuseAStoreNameThatLeadsOut) {
     for (const char* name : {"../x", "a/b", "", ".hidden"}) {
         EXPECT_THROW(Core::FileAssetManagerDataStorage{name}, std::invalid_argument) << name;
     }
+}
+
+TEST_F(AssetStores, KnowTheShippedAndTheRequiredBundlesFromTheirLists) {
+    const Core::AndroidLocalAssetLoader local;
+    EXPECT_TRUE(local.IsRequiredResource("res://Abc__hd"));
+    EXPECT_FALSE(local.IsRequiredResource("Ab"));
+    EXPECT_FALSE(local.IsObbAvaible());
+    EXPECT_FALSE(local.IsObbResource("Shipped"));  // listed, but there is no expansion file
+    EXPECT_TRUE(local.IsLocalResource("Shipped"));
+    EXPECT_FALSE(local.IsLocalResource("Packed"));
+    EXPECT_EQ(local.GetLocalBundlePath("Shipped"), Core::BaseLocalAssetLoader::StreamingAssetsPath() / "Shipped.pack");
+}
+
+TEST_F(AssetStores, GiveAPartItsParentsVersionAndDropAnAssetThatFellBehind) {
+    const auto write = [](const char* minVersion) {
+        Core::JSONUtils::SaveToDataFile(
+            Vornix::JSON::Parse(fmt::format(R"({{"Moon": {{"minVersion": "{}"}}}})", minVersion)), "assets-version");
+    };
+    write("1.3.0.5");
+    Core::BaseAssetVersionService versions(std::make_shared<Core::FileAssetManagerDataStorage>("versions"));
+    EXPECT_EQ(versions.GetAssetMinVersion("Moon__hd"), "1.3.0.5");
+    EXPECT_EQ(versions.GetVersionToDownload("Mars", false), "1.3.0");
+    EXPECT_EQ(versions.GetVersionToDownload("Moon", false), "1.3.0.5");
+    versions.SetCurrentAssetVersion("Moon");
+    EXPECT_EQ(versions.GetCurrentAssetVersion("Moon"), "1.3.0.5");
+    EXPECT_TRUE(versions.IsCorrectAssetVersion("Moon"));
+
+    write("1.3.0.6");
+    std::vector<std::string> deleted;
+    versions.CheckAssetVersion(Unowned([&deleted](const std::string& id) { deleted.push_back(id); }), {"Moon", "Mars"});
+    EXPECT_THAT(deleted, ElementsAre("Moon"));
+    EXPECT_EQ(versions.GetCurrentAssetVersion("Moon"), Core::BaseAssetVersionService::DefaultAssetVersion);
 }
 
 // The CRC verifier

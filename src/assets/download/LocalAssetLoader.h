@@ -62,7 +62,7 @@ public:
     bool IsObbAvaible() const { return GetObbFilePath().has_value(); }
     static std::optional<std::filesystem::path> GetObbFilePath() { return std::nullopt; }
 
-private:
+protected:
     std::vector<std::string> obbResources_;
 };
 
