@@ -2,11 +2,14 @@
 
 #include <boost/describe/enum_to_string.hpp>
 
+#include "assets/AssetPreloadModel.h"
 #include "assets/FrameworkFixture.h"
+#include "assets/framework/AssetManifest.h"
 #include "assets/framework/AssetsResourceCounter.h"
 #include "assets/framework/BaseAssetLoadQueue.h"
 #include "assets/framework/ResourcesAssetManager.h"
 #include "engine/content/Scenes.h"
+#include "engine/widgets/Button.h"
 
 namespace Testing {
 namespace {
@@ -37,6 +40,30 @@ TEST_F(AssetFramework, DownloadsChecksAndOpensABundleWithItsManifest) {
     EXPECT_EQ(verified, 1);
     EXPECT_THAT(Server.Requests(ManifestPath), SizeIs(1));
     EXPECT_THAT(Server.Requests(Path), SizeIs(1));
+}
+
+TEST_F(AssetFramework, ReadsTheManifestThatThePackerPublished) {
+    const auto published =
+        Core::AssetManifest::CreateFromString(Engine::ReadFile(Published.parent_path() / (Name + ".assetManifest")));
+    ASSERT_TRUE(published);
+    ASSERT_EQ(published->AssetManifestItems.size(), 1);
+    const Core::AssetManifest::AssetManifestItem& item = published->AssetManifestItems.front();
+    EXPECT_EQ(item.AssetId, Name);
+    EXPECT_EQ(item.Hash, Bundle()->Crc);
+    EXPECT_THAT(item.Hash, testing::MatchesRegex("[0-9A-F]{8}"));
+    EXPECT_EQ(item.Length, static_cast<int32_t>(file_size(Published)));
+}
+
+TEST_F(AssetFramework, HoldsByIdTheObjectsOfATemplate) {
+    const Ref<Engine::SceneObject> plain = Engine::SceneObject::Create("Plain");
+    const Ref<Engine::SceneObject> button = Engine::SceneObject::Create("WithButton");
+    button->Add<Engine::Button>();
+    const Ref<Core::AssetHolder> holder = Engine::SceneObject::Create("Holder")->Add<Core::AssetHolder>();
+    holder->Items = {{"a", plain}, {"a", button}, {"b", button}};
+    EXPECT_EQ(holder->GetAsset("a"), plain);
+    EXPECT_FALSE(holder->GetAsset<Engine::Button>("a"));  // the first of the id decides
+    EXPECT_TRUE(holder->GetAsset<Engine::Button>("b"));
+    EXPECT_FALSE(holder->GetAsset("c"));
 }
 
 TEST_F(AssetFramework, ASecondRequestDuringTheDownloadWaitsForTheSameOne) {

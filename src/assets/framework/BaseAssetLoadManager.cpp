@@ -254,6 +254,10 @@ void BaseAssetLoadManager::DoLoadAsset(const std::string& assetId) {
 
 void BaseAssetLoadManager::StartLoadAsset(const std::string& assetId) {
     if (AssetLoader->IsLoading(assetId)) return;
+    if (const auto refusal = CheckPathsOf(assetId)) {
+        LogAssetError("Refused to load {}: {}", assetId, *refusal);
+        return OnAssetDownloadError(assetId, *refusal);
+    }
     if (AssetLoadEventManager) AssetLoadEventManager->DownloadStart(assetId, IsForceLoad(assetId));
     SetState(assetId, AssetState::Downloading);
     AssetVerifier->FlushBundleVerification(assetId);

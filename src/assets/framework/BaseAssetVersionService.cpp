@@ -53,8 +53,9 @@ std::string BaseAssetVersionService::GetCurrentAssetVersion(const std::string& a
 }
 
 std::string BaseAssetVersionService::GetAssetMinVersion(const std::string& assetId) const {
-    if (IsAssetVersionInConfig(assetId)) return GetAssetVersionFromConfig(assetId).value_or("");
-    return GetApplicationVersion();
+    // An entry without "minVersion" names no version.
+    const auto configured = IsAssetVersionInConfig(assetId) ? GetAssetVersionFromConfig(assetId) : std::nullopt;
+    return configured.value_or(GetApplicationVersion());
 }
 
 std::string BaseAssetVersionService::GetApplicationVersion() const {
