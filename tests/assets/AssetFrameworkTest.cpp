@@ -7,6 +7,7 @@
 #include "assets/framework/AssetManifest.h"
 #include "assets/framework/AssetsResourceCounter.h"
 #include "assets/framework/BaseAssetLoadQueue.h"
+#include "assets/framework/PartialAssetBundleManager.h"
 #include "assets/framework/ResourcesAssetManager.h"
 #include "engine/content/Scenes.h"
 #include "engine/widgets/Button.h"
@@ -142,6 +143,50 @@ TEST_F(AssetFramework, AFailedDownloadIsReportedAndTheNextRequestTriesAgain) {
     const auto again = Load(Name);
     ASSERT_TRUE(WaitForAnswer(again));
     EXPECT_EQ(again->Completed, 1);
+}
+
+/// The bundle, split in the server's answers into itself and a part that lies in its folder.
+class BundleWithAPart : public FrameworkFixture {
+protected:
+    void SetUp() override {
+        FrameworkFixture::SetUp();
+        Server.On(ManifestPath)
+            .Answer(200,
+                    fmt::format(R"({{"assets": [{{"assetId": "{}", "len": 10}}, {{"assetId": "{}", "len": 30}}]}})",
+                                Name, Part));
+        Server.On(PartPath + ".assetManifest").Answer(200, fmt::format(R"({{"assets": [{{"assetId": "{}"}}]}})", Part));
+    }
+
+    const std::string Part = Name + "__extra";
+    const std::string PartPath = Path.substr(0, Path.rfind('/') + 1) + Part;
+    const std::filesystem::path PartCached = FrameworkCached.parent_path() / (Part + ".pack");
+};
+
+TEST_F(BundleWithAPart, IsCachedWithItsPartAndDeletedWithIt) {
+    Server.On(PartPath + ".pack").Answer(200, "the part's bytes");
+    const auto answers = Load(Name, false);
+    ASSERT_TRUE(WaitForAnswer(answers));
+    EXPECT_EQ(answers->Completed, 1);
+    EXPECT_THAT(Manager().PartialAssetBundleManager->EnumerateAll(Name), ElementsAre(Name, Part));
+    EXPECT_EQ(Engine::ReadFile(PartCached), "the part's bytes");
+    EXPECT_EQ(Assets().GetState(Name), AssetState::Downloaded);
+    EXPECT_EQ(Assets().GetDownloadProgress(Name), 1);
+    EXPECT_EQ(Assets().BundleSize(Name), static_cast<int64_t>(file_size(Published) + 16));
+
+    Assets().DeleteAsset(Name);
+    EXPECT_FALSE(exists(FrameworkCached) || exists(PartCached));
+    EXPECT_EQ(Assets().GetState(Name), AssetState::NoCache);
+}
+
+TEST_F(BundleWithAPart, FailsWhenItsPartCannotBeHad) {
+    Server.On(PartPath + ".pack").Answer(404);
+    Log.ExpectError("Status Code: 404");
+    const auto answers = Load(Name, false);
+    ASSERT_TRUE(WaitForAnswer(answers));
+    EXPECT_EQ(answers->Failed, 1);
+    EXPECT_THAT(Seen().Failures, ElementsAre(AssetLoadFailReason::DownloadFail, AssetLoadFailReason::ChildFail));
+    EXPECT_THAT(Seen().FailureTexts, testing::Contains(Part));
+    EXPECT_EQ(Assets().GetState(Name), AssetState::NoCache);
 }
 
 TEST_F(AssetFramework, AnswersForAPrefixedIdAsEachCallStripsItOrNot) {
