@@ -9,10 +9,20 @@
 #include "assets/framework/BaseAssetLoadManager.h"
 #include "core/GameCore.h"
 #include "core/timers/IDelayedCallService.h"
+#include "engine/base/Service.h"
 #include "engine/content/Resources.h"
 
 namespace Core {
 namespace {
+
+/// The run's current instance.
+struct LatestResources {
+    ResourcesAssetManager* Current = nullptr;
+};
+
+ResourcesAssetManager*& Latest() {
+    return Engine::Service<LatestResources>().Current;
+}
 
 void EraseOne(std::vector<std::string>& ids, const std::string& id) {
     if (const auto found = std::ranges::find(ids, id); found != ids.end()) ids.erase(found);
@@ -22,21 +32,26 @@ void EraseOne(std::vector<std::string>& ids, const std::string& id) {
 
 ResourcesAssetManager::ResourcesAssetManager(std::shared_ptr<BaseAssetLoadManager> assetLoadManager)
     : assetLoadManager_(std::move(assetLoadManager)) {
-    instance_ = this;
+    Latest() = this;
 }
 
 ResourcesAssetManager::~ResourcesAssetManager() {
-    if (instance_ == this) instance_ = nullptr;
+    if (Engine::FindService<LatestResources>() && Latest() == this) Latest() = nullptr;
+}
+
+ResourcesAssetManager* ResourcesAssetManager::Instance() {
+    return Latest();
 }
 
 void ResourcesAssetManager::LoadResource(const std::string& resId, OnTemplate callback, OnError onError,
                                          UnloadMode unloadMode) {
-    if (instance_) instance_->LoadResourceWithId(resId, std::move(callback), std::move(onError), unloadMode);
+    if (ResourcesAssetManager* const instance = Latest())
+        instance->LoadResourceWithId(resId, std::move(callback), std::move(onError), unloadMode);
 }
 
 void ResourcesAssetManager::AddResourceForUnload(const std::string& resId, UnloadMode unloadMode,
                                                  Engine::SceneObject* asset) {
-    if (instance_) instance_->MarkResourceForUnload(resId, unloadMode, asset);
+    if (ResourcesAssetManager* const instance = Latest()) instance->MarkResourceForUnload(resId, unloadMode, asset);
 }
 
 void ResourcesAssetManager::SetEventManager(AssetLoadEventManager& eventManager) {

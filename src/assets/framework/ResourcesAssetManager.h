@@ -26,7 +26,8 @@ public:
     explicit ResourcesAssetManager(std::shared_ptr<BaseAssetLoadManager> assetLoadManager);
     virtual ~ResourcesAssetManager();
 
-    static ResourcesAssetManager* Instance() { return instance_; }
+    /// The one made last, while it lives.
+    static ResourcesAssetManager* Instance();
     static void LoadResource(const std::string& resId, OnTemplate callback, OnError onError, UnloadMode unloadMode);
     static void AddResourceForUnload(const std::string& resId, UnloadMode unloadMode, Engine::SceneObject* asset);
 
@@ -50,8 +51,6 @@ private:
     void ResourceCorrupted(const std::string& assetId, const std::string& message);
     void OnAssetLoadComplete(const std::string& assetId, bool forceLoad);
     void OnAssetUnloadComplete(const std::string& assetId, bool forceUnload);
-
-    static inline ResourcesAssetManager* instance_ = nullptr;
 
     std::shared_ptr<BaseAssetLoadManager> assetLoadManager_;
     std::vector<std::string> unloadOnSceneChange_;
