@@ -5,12 +5,14 @@
 #include "assets/AssetPreloadModel.h"
 #include "assets/FrameworkFixture.h"
 #include "assets/framework/AssetManifest.h"
+#include "assets/framework/AssetStateDebugger.h"
 #include "assets/framework/AssetsResourceCounter.h"
 #include "assets/framework/BaseAssetLoadQueue.h"
 #include "assets/framework/PartialAssetBundleManager.h"
 #include "assets/framework/ResourcesAssetManager.h"
 #include "engine/content/Scenes.h"
 #include "engine/widgets/Button.h"
+#include "util/log/AppLogger.h"
 
 namespace Testing {
 namespace {
@@ -39,6 +41,12 @@ TEST_F(AssetFramework, DownloadsChecksAndOpensABundleWithItsManifest) {
     int verified = 0;
     Assets().UpdateAssetVerifier(Unowned([&verified] { ++verified; }), {});
     EXPECT_EQ(verified, 1);
+    EXPECT_EQ(Load(Id)->Completed, 1);  // at once, as it is loaded
+    EXPECT_EQ(Load(Name, false)->Completed, 1);
+
+    const std::filesystem::path log = DataDir.Path() / Core::AssetStateDebugger::FileName;
+    ASSERT_EQ(exists(log), Core::AppLogger::IsLoggerEnabled());
+    if (exists(log)) EXPECT_THAT(Engine::ReadFile(log), testing::MatchesRegex("(.*\n)*[0-9.]+;BG_Download;Loaded\n"));
     EXPECT_THAT(Server.Requests(ManifestPath), SizeIs(1));
     EXPECT_THAT(Server.Requests(Path), SizeIs(1));
 }
