@@ -17,6 +17,8 @@ class MissionsManager;
 namespace Core {
 
 class AssetBundlesManager;
+class AssetPreloadModel;
+class IAssetManager;
 class HelpshiftManager;
 class PaymentService;
 
@@ -28,6 +30,10 @@ class GameCore final : public BaseGameCore<GameCore> {
 public:
     std::shared_ptr<SlotsEngine::Missions::MissionsManager> MissionsManager;
     std::shared_ptr<AssetBundlesManager> AssetBundles;
+    /// The generic asset framework, when a host has built one; the game itself uses `AssetBundles`.
+    std::shared_ptr<IAssetManager> AssetManager;
+    /// Nothing fills it.
+    std::shared_ptr<Core::AssetPreloadModel> AssetPreloadModel;
     /// The feature that brings the downloadable scenes, and every other one.
     std::shared_ptr<::Features::FeaturesCollection> Features;
     std::shared_ptr<::Features::FeaturesCollection> BonusItems;

@@ -9,10 +9,12 @@ namespace LocalServer {
 namespace {
 
 constexpr char kBundleType[] = "application/octet-stream";
+constexpr char kManifestType[] = "application/json";
+constexpr std::string_view kManifestExtension = ".assetManifest";
 
 /// No segment can be "." or "..", so a path that matches stays below the root.
 bool IsBundlePath(std::string_view path) {
-    static const std::regex kPattern(R"(android/\d[\d.]*/[\w-]+/[\w-]+\.pack)");
+    static const std::regex kPattern(R"(android/\d[\d.]*/[\w-]+/[\w-]+\.(pack|assetManifest))");
     return std::regex_match(path.begin(), path.end(), kPattern);
 }
 
@@ -41,14 +43,15 @@ Response ServeBundle(const std::filesystem::path& root, std::string_view path, c
     if (!IsBundlePath(path) || !is_regular_file(file, error)) throw Refusal(Status::kNotFound, "no such bundle");
 
     const size_t size = file_size(file);
+    const char* const type = path.ends_with(kManifestExtension) ? kManifestType : kBundleType;
     const std::optional<size_t> start = RangeStart(range);
-    if (!start) return {Status::kOk, ReadBytes(file, 0, size), kBundleType};
+    if (!start) return {Status::kOk, ReadBytes(file, 0, size), type};
     if (*start >= size) {
         return {.Status = Status::kRangeNotSatisfiable,
                 .Body = "the range starts past the end\n",
                 .ContentRange = fmt::format("bytes */{}", size)};
     }
-    return {Status::kPartialContent, ReadBytes(file, *start, size - *start), kBundleType,
+    return {Status::kPartialContent, ReadBytes(file, *start, size - *start), type,
             fmt::format("bytes {}-{}/{}", *start, size - 1, size)};
 }
 

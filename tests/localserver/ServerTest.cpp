@@ -19,6 +19,8 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 constexpr char kBundle[] = "cdn/android/1.3.0.7/Slot_2_Service/Slot_2_Service.pack";
+constexpr char kManifest[] = "cdn/android/1.3.0.7/Slot_2_Service/Slot_2_Service.assetManifest";
+constexpr char kManifestText[] = R"({"assets":[{"assetId":"Slot_2_Service","crc":"00C0FFEE","len":300000}]})";
 
 /// A content server's tree, its bundles listed out of play order.
 struct Bundles : TempDirectory {
@@ -27,6 +29,7 @@ struct Bundles : TempDirectory {
         const std::filesystem::path file = Path() / kBundle;
         create_directories(file.parent_path());
         std::ofstream(file) << Bytes;
+        std::ofstream(Path() / kManifest) << kManifestText;
         std::ofstream(Path() / "secret.pack") << "secret";
         std::ofstream(Cdn() / "bundles.json") << R"([
             {"Name": "Bonus", "Version": "2", "Crc": "00000001"},
@@ -59,6 +62,13 @@ TEST_F(ContentServer, ServesABundleWholeOrFromAByteOn) {
     EXPECT_TRUE(rest.Body == bundles.Bytes.substr(1000));
 
     EXPECT_EQ(client.Get(kBundle, fmt::format("bytes={}-", size)).Status, 416);
+}
+
+TEST_F(ContentServer, ServesTheListOfABundlesPartsBesideIt) {
+    const Reply manifest = client.Get(kManifest);
+    EXPECT_EQ(manifest.Status, 200);
+    EXPECT_EQ(manifest.Body, kManifestText);
+    EXPECT_EQ(client.Get("cdn/android/1.3.0.7/Slot_2_Service/../Slot_2_Service.assetManifest").Status, 404);
 }
 
 TEST_F(ContentServer, ServesNothingElse) {

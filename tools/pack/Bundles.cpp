@@ -40,6 +40,12 @@ std::string CrcOf(std::string_view bytes) {
     return fmt::format("{:08X}", crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
 }
 
+/// The list of parts that an asset framework reads beside a bundle. Ours have no parts: the bundle is its one item.
+Json ManifestOf(const std::string& name, std::string_view bytes) {
+    const Json item{{"assetId", name}, {"crc", CrcOf(bytes)}, {"len", bytes.size()}};
+    return {{"assets", Json::array({item})}};
+}
+
 }  // namespace
 
 void PackBundle(const fs::path& folder, std::vector<std::string> files, const fs::path& output) {
@@ -67,7 +73,9 @@ void Publish(const std::vector<fs::path>& bundles, const fs::path& cdn) {
         const std::string bytes = ReadFile(bundle);
         const std::string name = bundle.stem();
         const std::string version = VersionOf(bytes);
-        WriteFile(platformDir / version / name / bundle.filename(), bytes);
+        const fs::path folder = platformDir / version / name;
+        WriteFile(folder / bundle.filename(), bytes);
+        WriteFile(folder / (name + ".assetManifest"), ManifestOf(name, bytes).dump() + "\n");
         list.push_back({{"Name", name}, {"Version", version}, {"Crc", CrcOf(bytes)}});
     }
     WriteFile(cdn / "bundles.json", list.dump(2) + "\n");

@@ -8,24 +8,24 @@
 namespace Core {
 namespace {
 
-std::string KeyOf(const std::string& assetId) {
-    return PlayerPrefsConst::BundleVersion + assetId;
-}
-
 [[noreturn]] void ThrowNotImplemented() {
     throw std::logic_error("not implemented");
 }
 
 }  // namespace
 
+std::string IAssetVersionService::VersionKey(const std::string& assetId) {
+    return PlayerPrefsConst::BundleVersion + assetId;
+}
+
 void AssetVersionService::SetCurrentAssetVersion(const std::string& assetId, const std::string& version) {
-    const std::string stored = storage_->GetString(KeyOf(assetId), {});
+    const std::string stored = storage_->GetString(VersionKey(assetId), {});
     if (!stored.empty() && !VersionVO(stored).Equals(version)) VersionChanged.Raise(assetId);
-    storage_->SetString(KeyOf(assetId), version);
+    storage_->SetString(VersionKey(assetId), version);
 }
 
 std::string AssetVersionService::GetVersionToDownload(const std::string& assetId, bool /*forceUseNew*/) const {
-    return storage_->GetString(KeyOf(assetId), GameConfig::AppVersion);
+    return storage_->GetString(VersionKey(assetId), GameConfig::AppVersion);
 }
 
 std::string AssetVersionService::GetAssetMinVersion(const std::string& assetId) const {

@@ -2,6 +2,7 @@
 
 #include "assets/AssetBundlesManager.h"
 #include "assets/AssetLog.h"
+#include "assets/cache/FileCrc.h"
 #include "core/base/CRC32Jobs.h"
 #include "util/files/FileSystemApi.h"
 
@@ -29,20 +30,10 @@ bool BundleCrcStorage::IsCacheCorrupted(const std::string& assetId, const std::s
 void BundleCrcStorage::CheckCacheCorruptedThreaded(const std::string& assetId, const std::string& assetFileName,
                                                    Callback<void(bool)> isCorrupted) {
     if (!HasCrc(assetId)) return isCorrupted(false);
-
-    std::shared_ptr<std::istream> file;
-    try {
-        file = FileSystemApi::OpenRead(assetFileName);
-    } catch (const std::runtime_error& error) {
-        LogUnreadable(assetId, error);
-        return isCorrupted(true);
-    }
-    const auto compare = [=, this](const ThreadBehaviour::Job& job) {
-        const auto* const crc = std::any_cast<std::string>(&job.ThreadResult);
+    const auto compare = [=, this](const std::optional<std::string>& crc) {
         isCorrupted(!crc || *crc != GetCrc(assetId));
     };
-    ThreadBehaviour::DoInThread(CRC32::GetCrc32StringInThread, Bind(this, compare), std::move(file),
-                                "CalcCRC_" + assetId);
+    ComputeFileCrcInThread(assetId, assetFileName, Bind(this, compare));
 }
 
 }  // namespace Core

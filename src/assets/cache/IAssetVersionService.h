@@ -12,6 +12,9 @@ class IAssetVersionService {
 public:
     virtual ~IAssetVersionService() = default;
 
+    /// The stored version's key, the same in every store: "BundleVersion_" and the id.
+    static std::string VersionKey(const std::string& assetId);
+
     virtual std::string GetVersionToDownload(const std::string& assetId, bool forceUseNew) const = 0;
     virtual std::string GetAssetMinVersion(const std::string& assetId) const = 0;
     virtual std::string GetApplicationVersion() const = 0;
