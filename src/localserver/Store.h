@@ -25,6 +25,8 @@ enum class Kind {
     Payment = 5,   // the receipt; one owner
     Social = 6,    // the social id; one owner
     Feedback = 7,  // an id of its own
+    Credential = 8,  // the social id; no user: a password's salt and hash
+    Secret = 9,      // no user, no key: what the server signs its sign-in tokens with
 };
 
 struct RecordId {

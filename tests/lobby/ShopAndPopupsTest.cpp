@@ -146,6 +146,7 @@ TEST_F(Settings, IgnoreATremorButReachBothEnds) {
 TEST_F(Settings, OfferToSignInUntilTheAccountIsLinked) {
     Press("Settings");
     Press("SignIn");
+    TypeInto("SignInSheet/Window/Content/Password", "secret");
     Press("SignInSheet/Window/Accept");
     RunToLobby();
 
