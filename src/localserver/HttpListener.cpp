@@ -1,5 +1,7 @@
 #include "localserver/HttpListener.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 
@@ -9,8 +11,16 @@
 namespace LocalServer {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
 constexpr char kLoopback[] = "127.0.0.1";
-constexpr size_t kThreadCount = 16;
+
+// A client that holds a worker without finishing its request is hung up on when its time is up, so that a few silent
+// ones cannot keep the others waiting. The game sends a request at once and whole: it needs a fraction of this.
+constexpr size_t kThreadCount = 64;
+constexpr auto kRequestReadingLimit = 5s;
+constexpr auto kWatchInterval = 100ms;
 constexpr size_t kMaxBodyBytes = 1 << 20;
 constexpr int kPayloadTooLarge = 413;
 
@@ -54,7 +64,10 @@ public:
         set_payload_max_length(kMaxBodyBytes);
     }
 
-    ~Transport() override { CloseListeningSocket(); }
+    ~Transport() override {
+        Shutdown();
+        CloseListeningSocket();
+    }
 
     int Bind(int port) {
         const int bound = port == 0 ? bind_to_any_port(kLoopback) : (bind_to_port(kLoopback, port) ? port : -1);
@@ -67,6 +80,7 @@ public:
 
     void Route(Responder respond) {
         respond_ = std::move(respond);
+        watchdog_ = std::thread([this] { HangUpOnTheSlow(); });
         Get(".*", [this](const httplib::Request& in, httplib::Response& out) { Answer(in, {}, out); });
 
         // With a reader the body stays as it came; without one a form is limited to 8 KiB.
@@ -83,9 +97,13 @@ public:
 
     void Shutdown() {
         CloseListeningSocket();
-        const std::scoped_lock lock(mutex_);
-        stopping_ = true;
-        for (const auto& [thread, socket] : connections_) ::shutdown(socket, SHUT_RDWR);
+        {
+            const std::scoped_lock lock(mutex_);
+            stopping_ = true;
+            for (const auto& [thread, connection] : connections_) ::shutdown(connection.Socket, SHUT_RDWR);
+        }
+        wake_.notify_all();
+        if (watchdog_.joinable()) watchdog_.join();
     }
 
 private:
@@ -104,16 +122,39 @@ private:
     }
 
     void Answer(const httplib::Request& in, std::string body, httplib::Response& out) {
+        if (!FinishReading()) return;
         if (auto response = respond_(ToRequest(in, std::move(body)))) return Fill(out, std::move(*response));
 
         const std::scoped_lock lock(mutex_);
-        ::shutdown(connections_.at(std::this_thread::get_id()), SHUT_RDWR);
+        ::shutdown(connections_.at(std::this_thread::get_id()).Socket, SHUT_RDWR);
     }
 
     bool Track(socket_t socket) {
         const std::scoped_lock lock(mutex_);
-        connections_[std::this_thread::get_id()] = socket;
+        connections_[std::this_thread::get_id()] = {.Socket = socket, .Deadline = Clock::now() + kRequestReadingLimit};
         return !stopping_;
+    }
+
+    /// False when the request came too late: its connection is cut already.
+    bool FinishReading() {
+        const std::scoped_lock lock(mutex_);
+        Connection& connection = connections_.at(std::this_thread::get_id());
+        if (connection.IsCut) return false;
+        connection.Deadline = Clock::time_point::max();
+        return true;
+    }
+
+    void HangUpOnTheSlow() {
+        std::unique_lock lock(mutex_);
+        while (!stopping_) {
+            wake_.wait_for(lock, kWatchInterval);
+            const Clock::time_point now = Clock::now();
+            for (auto& [thread, connection] : connections_) {
+                if (connection.Deadline > now || connection.IsCut) continue;
+                ::shutdown(connection.Socket, SHUT_RDWR);
+                connection.IsCut = true;
+            }
+        }
     }
 
     void Untrack() {
@@ -129,10 +170,18 @@ private:
         ::close(socket);
     }
 
+    struct Connection {
+        socket_t Socket = INVALID_SOCKET;
+        Clock::time_point Deadline;  // for the whole request to arrive; the greatest once it has
+        bool IsCut = false;
+    };
+
     Responder respond_;
     std::mutex mutex_;
-    std::map<std::thread::id, socket_t> connections_;
+    std::condition_variable wake_;
+    std::map<std::thread::id, Connection> connections_;
     bool stopping_ = false;
+    std::thread watchdog_;
 };
 
 HttpListener::HttpListener(int port) : transport_(std::make_unique<Transport>()), port_(transport_->Bind(port)) {}
