@@ -43,7 +43,9 @@ int32_t MissionNumber(const Field& id) {
     const std::string& text = id.Text();
     int32_t number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    id.Require(error == std::errc() && end == text.data() + text.size(), "must be a mission's number");
+    // Only the one spelling, so that "01" and "-0" make no second record of a mission.
+    const bool isWhole = error == std::errc() && end == text.data() + text.size();
+    id.Require(isWhole && text == std::to_string(number), "must be a mission's number");
     return number;
 }
 

@@ -61,6 +61,16 @@ TEST_F(ContentServer, ServesABundleWholeOrFromAByteOn) {
     EXPECT_EQ(client.Get(kBundle, fmt::format("bytes={}-", size)).Status, 416);
 }
 
+TEST_F(ContentServer, IgnoresARangeOfAnotherFormAndServesTheWholeBundle) {
+    for (const char* range : {"items=0-", "bytes= 5-", "bytes=5 -", "bytes=-5", "bytes=0-10", "bytes=1-,4-", "bytes=x-",
+                              "bytes=99999999999999999999-", "bytes=", "="}) {
+        const Reply reply = client.Get(kBundle, range);
+        EXPECT_EQ(reply.Status, 200) << range;
+        EXPECT_EQ(reply.ContentRange, "") << range;
+        EXPECT_TRUE(reply.Body == bundles.Bytes) << range;
+    }
+}
+
 TEST_F(ContentServer, ServesNothingElse) {
     for (const char* path : {"cdn/bundles.json", "cdn/android/1.3.0.7/", "cdn/android/9/Bonus/Bonus.pack",
                              "cdn/android/../../secret.pack", "cdn/android/%2e%2e/%2e%2e/secret.pack",
