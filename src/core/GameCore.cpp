@@ -6,11 +6,11 @@
 #include "core/events/AppEvents.h"
 #include "core/popups/PopupManager.h"
 #include "core/timers/IDelayedCallService.h"
-#include "engine/device/UrlOpener.h"
 #include "features/framework/FeaturesJar.h"
 #include "features/missions/MissionsManager.h"
 #include "lobby/popups/DisconnectPopup.h"
 #include "lobby/popups/ErrorPopup.h"
+#include "lobby/popups/LinkPopup.h"
 #include "platform/INotifications.h"
 #include "platform/Services.h"
 #include "server/account/ServerManager.h"
@@ -59,7 +59,7 @@ void GameCore::OnShowDisconnect() {
 
 void GameCore::OnShowError(bool withHelpBtn) {
     if (!withHelpBtn) {
-        Engine::Service<Engine::UrlOpener>().Open("mailto:" + GameConfig::SupportAddress());
+        View::LinkPopup::Open("mailto:" + GameConfig::SupportAddress());
     } else if (!PopupManager::HasPopup<View::ErrorPopup>()) {
         if (const auto popup = PopupManager::AddPopup<View::ErrorPopup>()) popup->Setup(true);
     }
