@@ -53,8 +53,11 @@ void GameCore::OnAppPaused() {
     if (!IsRelogin()) SyncService->SyncAll(false);
 }
 
+/// One is enough, whichever of its templates says why.
 void GameCore::OnShowDisconnect() {
-    if (!PopupManager::HasPopup<View::DisconnectPopup>()) PopupManager::AddPopup<View::DisconnectPopup>();
+    using View::DisconnectPopup;
+    if (PopupManager::HasPopup<DisconnectPopup>() || PopupManager::HasPopup<DisconnectPopup>(DisconnectPopup::NotLoadedPopup)) return;
+    PopupManager::AddPopup<DisconnectPopup>();
 }
 
 void GameCore::OnShowError(bool withHelpBtn) {
