@@ -56,7 +56,9 @@ void GameCore::OnAppPaused() {
 /// One is enough, whichever of its templates says why.
 void GameCore::OnShowDisconnect() {
     using View::DisconnectPopup;
-    if (PopupManager::HasPopup<DisconnectPopup>() || PopupManager::HasPopup<DisconnectPopup>(DisconnectPopup::NotLoadedPopup)) return;
+    if (PopupManager::HasPopup<DisconnectPopup>() ||
+        PopupManager::HasPopup<DisconnectPopup>(DisconnectPopup::NotLoadedPopup))
+        return;
     PopupManager::AddPopup<DisconnectPopup>();
 }
 

@@ -43,7 +43,8 @@ Request ToRequest(const httplib::Request& from, std::string body) {
 }
 
 /// Ranges are the responder's business, so the request's Range header reaches the library under another name: it would
-/// cut any answer to them, even an error, and refuse a form that it does not know, where HTTP asks for it to be ignored.
+/// cut any answer to them, even an error, and refuse a form that it does not know, where HTTP asks for it to be
+/// ignored.
 class RangeHidingStream final : public httplib::Stream {
 public:
     explicit RangeHidingStream(httplib::Stream& inner) : inner_(inner) {}

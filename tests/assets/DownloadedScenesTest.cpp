@@ -214,7 +214,8 @@ protected:
 INSTANTIATE_TEST_SUITE_P(
     , DamagedBundle,
     testing::Values(Damage{"Truncated", [](std::string bytes) { return bytes.substr(0, bytes.size() / 2); }},
-                    Damage{"ManifestUnreadable", [](std::string bytes) {
+                    Damage{"ManifestUnreadable",
+                           [](std::string bytes) {
                                const size_t manifest = bytes.find("{", bytes.find("bundle.json"));
                                return bytes.replace(manifest, 1, "<");
                            }},

@@ -115,8 +115,7 @@ TEST_F(Linking, WithAnotherPasswordForTheNameAsksAgainAndLinksNothing) {
     RunToLobby();
 
     SignIn("Accept", "guess");
-    EXPECT_EQ(Engine::FindInScene<Sheet>()->Part<Engine::Text>("Hint")->Content(),
-              "That name has another password.");
+    EXPECT_EQ(Engine::FindInScene<Sheet>()->Part<Engine::Text>("Hint")->Content(), "That name has another password.");
     Screenshot("sign-in-refused");
     Tap("SignInSheet/Window/Decline");
     RunFor(0.5);

@@ -50,9 +50,8 @@ void DesktopSocialLogin::OnSheetClosed(const Done& done, bool accepted) {
         .Body = nlohmann::json{{"Name", name}, {"Password", password}}.dump(),
         .Headers = {{"Content-Type", "application/json"}},
         .Timeout = kSignInTimeoutSeconds,
-        .OnFinished = Bind(this, [this, done, name](Engine::HttpExchange& exchange) {
-            OnSignInAnswered(done, name, exchange);
-        }),
+        .OnFinished =
+            Bind(this, [this, done, name](Engine::HttpExchange& exchange) { OnSignInAnswered(done, name, exchange); }),
     });
 }
 
