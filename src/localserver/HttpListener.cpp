@@ -21,7 +21,7 @@ constexpr char kLoopback[] = "127.0.0.1";
 // A client that holds a worker without finishing its request is hung up on when its time is up, so that a few silent
 // ones cannot keep the others waiting. The game sends a request at once and whole: it needs a fraction of this.
 constexpr size_t kThreadCount = 64;
-constexpr auto kRequestReadingLimit = 5s;
+constexpr auto kRequestReadingLimit = 10s;
 constexpr auto kWatchInterval = 100ms;
 constexpr size_t kMaxBodyBytes = 1 << 20;
 constexpr int kPayloadTooLarge = 413;

@@ -193,6 +193,8 @@ std::string WithCentralRecordPatched(std::string bytes, size_t offset, std::stri
 struct Damage {
     const char* Name;
     std::string (*Apply)(std::string bytes);
+
+    friend void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.Name; }
 };
 
 /// A bundle that the server lists with the CRC of its damaged bytes: it downloads and checks well, but never opens.

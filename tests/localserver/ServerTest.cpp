@@ -255,7 +255,7 @@ TEST(ServerLoad, SlowClientsCannotKeepALoginWaitingAndAreHungUpOn) {
     const auto allHungUp = [](const auto& clients) {
         return std::ranges::all_of(clients, [](const auto& client) { return client->IsHungUp(); });
     };
-    while (!(allHungUp(silent) && allHungUp(dribbling)) && std::chrono::steady_clock::now() - start < 15s) {
+    while (!(allHungUp(silent) && allHungUp(dribbling)) && std::chrono::steady_clock::now() - start < 20s) {
         for (const auto& client : dribbling) client->Send("O");
         std::this_thread::sleep_for(250ms);
     }
