@@ -29,7 +29,7 @@ Application::Application(Engine::RuntimeConfig config) : runtime_(std::move(conf
         .StoreMarket = settings.Store,
     });
 
-    Platform::InstallServices(settings.SupportAddress);
+    Platform::InstallServices(settings.SupportAddress, Core::GameConfig::RealServerUrl());
 
     AddComponentClasses(Engine::Service<Engine::ClassTable>());
     Engine::Service<Engine::Scenes>().Load(Core::GameScenes::MainPreloader);

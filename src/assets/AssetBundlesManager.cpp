@@ -24,6 +24,9 @@ AssetBundlesManager::AssetBundlesManager()
     cacheManager_->CheckAssetCache().Add(Bind(this, [this](const std::string& assetId) {
         return !bundleCrc_->IsCacheCorrupted(assetId, GetAssetFileById(assetId));
     }));
+    cacheManager_->FailedToOpen().Add(Bind(this, [this](const std::string& assetId) {
+        if (const auto bundle = GetBundle(assetId)) bundle->NoteOpenFailed();
+    }));
 
     if (const auto& behaviour = factory_.GetBehaviour()) {
         behaviour->ApplicationExit.Add(Bind(this, &AssetBundlesManager::StopAllLoad));

@@ -62,6 +62,8 @@ void BaseBundle::LoadedToMemory(const OnLoaded& callback, const BundleHandle& ha
     if (!handle) {
         SetState(AssetState::NoCache);
         LogAssetError("Asset '{}' not loaded to memory, state={} ", assetId_, Engine::EnumName(state_));
+        // A file that did not open has been deleted: it is fetched once more before the player is told.
+        if (openFailures_ > 0 && !std::exchange(hasFetchedAgain_, true)) return LoadFromDisk(callback);
         return callback(AssetLoadState::NoCached);
     }
     SetState(AssetState::Loaded);

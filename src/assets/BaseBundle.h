@@ -45,6 +45,8 @@ public:
 
     /// Opens it, after waiting for its download. One whose download or last opening failed is fetched again.
     void LoadFromDisk(OnLoaded callback);
+    /// Its file did not open, and neither did a fresh download of it.
+    bool IsDamaged() const { return openFailures_ >= 2; }
 
     /// The templates in the open bundle that have a `T` on top, or all for `SceneObject`. None is an error in the log.
     template <class T>
@@ -59,6 +61,8 @@ public:
     void SetState(AssetState state);
     /// Tells and drops the listeners of `OnDownloaded`.
     void TriggerDownloaded(AssetLoadState result);
+    /// Its file has failed to open and has been deleted.
+    void NoteOpenFailed() { ++openFailures_; }
     /// It is only listed, never called: a feature that names bundles is not meant to become ready.
     void AddLoadHandler(const Ref<IAssetLoader>& loader);
 
@@ -80,6 +84,8 @@ private:
 
     std::string assetId_;
     AssetState state_ = AssetState::Unknown;
+    int openFailures_ = 0;
+    bool hasFetchedAgain_ = false;
     bool isUnloaded_ = false;
     BundleHandle engineBundle_;
     std::map<std::type_index, std::any> cachedTemplates_;  // a vector<Ref<T>> under each T

@@ -6,11 +6,11 @@
 #include "core/events/AppEvents.h"
 #include "core/popups/PopupManager.h"
 #include "core/timers/IDelayedCallService.h"
-#include "engine/device/UrlOpener.h"
 #include "features/framework/FeaturesJar.h"
 #include "features/missions/MissionsManager.h"
 #include "lobby/popups/DisconnectPopup.h"
 #include "lobby/popups/ErrorPopup.h"
+#include "lobby/popups/LinkPopup.h"
 #include "platform/INotifications.h"
 #include "platform/Services.h"
 #include "server/account/ServerManager.h"
@@ -53,13 +53,18 @@ void GameCore::OnAppPaused() {
     if (!IsRelogin()) SyncService->SyncAll(false);
 }
 
+/// One is enough, whichever of its templates says why.
 void GameCore::OnShowDisconnect() {
-    if (!PopupManager::HasPopup<View::DisconnectPopup>()) PopupManager::AddPopup<View::DisconnectPopup>();
+    using View::DisconnectPopup;
+    if (PopupManager::HasPopup<DisconnectPopup>() ||
+        PopupManager::HasPopup<DisconnectPopup>(DisconnectPopup::NotLoadedPopup))
+        return;
+    PopupManager::AddPopup<DisconnectPopup>();
 }
 
 void GameCore::OnShowError(bool withHelpBtn) {
     if (!withHelpBtn) {
-        Engine::Service<Engine::UrlOpener>().Open("mailto:" + GameConfig::SupportAddress());
+        View::LinkPopup::Open("mailto:" + GameConfig::SupportAddress());
     } else if (!PopupManager::HasPopup<View::ErrorPopup>()) {
         if (const auto popup = PopupManager::AddPopup<View::ErrorPopup>()) popup->Setup(true);
     }

@@ -18,6 +18,7 @@
 #include "lobby/popups/ErrorPopup.h"
 #include "lobby/popups/GdprPopup.h"
 #include "lobby/popups/GiftPopup.h"
+#include "lobby/popups/LinkPopup.h"
 #include "lobby/popups/SettingsController.h"
 #include "lobby/shop/BuyItem.h"
 #include "lobby/shop/BuyMenuController.h"
@@ -44,6 +45,7 @@ void AddLobbyClasses(Engine::ClassTable& table) {
     table.Add<DisconnectPopup>();
     table.Add<ErrorPopup>();
     table.Add<GdprPopup>();
+    table.Add<LinkPopup>();
     table.Add<GiftPopup>();
     table.Add<SettingsController>();
 

@@ -10,6 +10,7 @@
 
 #include "localserver/Catalog.h"
 #include "localserver/SignedForm.h"
+#include "localserver/SocialSignIn.h"
 #include "localserver/Store.h"
 
 namespace LocalServer {
@@ -42,7 +43,9 @@ int32_t MissionNumber(const Field& id) {
     const std::string& text = id.Text();
     int32_t number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    id.Require(error == std::errc() && end == text.data() + text.size(), "must be a mission's number");
+    // Only the one spelling, so that "01" and "-0" make no second record of a mission.
+    const bool isWhole = error == std::errc() && end == text.data() + text.size();
+    id.Require(isWhole && text == std::to_string(number), "must be a mission's number");
     return number;
 }
 
@@ -54,8 +57,8 @@ Json Filter(const Json& items, const auto& keep) {
 
 }  // namespace
 
-Api::Api(const Catalog& catalog, Store& store, std::string salt, std::string cdnUrl)
-    : catalog_(catalog), store_(store), salt_(std::move(salt)), cdnUrl_(std::move(cdnUrl)) {}
+Api::Api(const Catalog& catalog, Store& store, const SocialSignIn& signIn, std::string salt, std::string cdnUrl)
+    : catalog_(catalog), store_(store), signIn_(signIn), salt_(std::move(salt)), cdnUrl_(std::move(cdnUrl)) {}
 
 const Api::Endpoint& Api::FindEndpoint(std::string_view path) {
     static constexpr Endpoint kEndpoints[] = {
@@ -309,7 +312,9 @@ Json Api::User(const std::string& userId) const {
 
 // The social account
 
+/// The answer may name another account, whose id is all that its login needs: only a proven social id gets it.
 Json Api::SyncSocial(const Call& call) {
+    signIn_.RequireProof(call.Data);
     const std::optional<std::string> holder = store_.Owner(Kind::Social, call.Data["SocId"].Name());
     const Json profile = Pick(call.Data, {{"SocId", Shape::Text},
                                           {"FirstName", Shape::Text, true},
@@ -325,6 +330,7 @@ Json Api::SyncSocial(const Call& call) {
 
 /// The chosen account ends up with the link. Both keep their wallets.
 void Api::ChooseUser(const Call& call) {
+    signIn_.RequireProof(call.Data);
     const std::string& socialId = call.Data["SocId"].Name();
     const std::string& chosen = call.Data["UserId"].Text();
     const std::optional<std::string> holder = store_.Owner(Kind::Social, socialId);

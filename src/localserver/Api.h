@@ -10,12 +10,13 @@ namespace LocalServer {
 
 struct Catalog;
 struct RecordId;
+class SocialSignIn;
 class Store;
 
 /// The game server's endpoints. The game credits everything itself; these store what it sends, and never add to it.
 class Api {
 public:
-    Api(const Catalog& catalog, Store& store, std::string salt, std::string cdnUrl);
+    Api(const Catalog& catalog, Store& store, const SocialSignIn& signIn, std::string salt, std::string cdnUrl);
 
     /// Answers "api/<endpoint>" as one transaction. Throws `Refusal` or `BadData`, and has then stored nothing.
     Response Serve(std::string_view endpoint, const std::string& body);
@@ -75,6 +76,7 @@ private:
 
     const Catalog& catalog_;
     Store& store_;
+    const SocialSignIn& signIn_;
     std::string salt_;
     std::string cdnUrl_;
 };

@@ -1,18 +1,32 @@
 #include "localserver/HttpListener.h"
 
+#include <array>
+#include <chrono>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 
+#include <boost/algorithm/string/predicate.hpp>
 #include <fmt/format.h>
 #include <httplib.h>
 
 namespace LocalServer {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
 constexpr char kLoopback[] = "127.0.0.1";
-constexpr size_t kThreadCount = 16;
+
+// A client that holds a worker without finishing its request is hung up on when its time is up, so that a few silent
+// ones cannot keep the others waiting. The game sends a request at once and whole: it needs a fraction of this.
+constexpr size_t kThreadCount = 64;
+constexpr auto kRequestReadingLimit = 10s;
+constexpr auto kWatchInterval = 100ms;
 constexpr size_t kMaxBodyBytes = 1 << 20;
 constexpr int kPayloadTooLarge = 413;
+constexpr char kRangeKeptHeader[] = "X-Range-Kept";
+constexpr size_t kLongestLineHidden = 16 << 10;
 
 // The game moves its transfers once a frame, so a client can be silent for as long as a scene takes to load.
 constexpr time_t kSilenceLimitSeconds = 60;
@@ -24,9 +38,66 @@ void AllowQuickRestart(socket_t socket) {
 }
 
 Request ToRequest(const httplib::Request& from, std::string body) {
-    return {from.method, from.path.substr(from.path.starts_with('/') ? 1 : 0), from.get_header_value("Range"),
+    return {from.method, from.path.substr(from.path.starts_with('/') ? 1 : 0), from.get_header_value(kRangeKeptHeader),
             std::move(body)};
 }
+
+/// Ranges are the responder's business, so the request's Range header reaches the library under another name: it would
+/// cut any answer to them, even an error, and refuse a form that it does not know, where HTTP asks for it to be
+/// ignored.
+class RangeHidingStream final : public httplib::Stream {
+public:
+    explicit RangeHidingStream(httplib::Stream& inner) : inner_(inner) {}
+
+    bool is_readable() const override { return !ready_.empty() || inner_.is_readable(); }
+    bool is_writable() const override { return inner_.is_writable(); }
+    ssize_t write(const char* bytes, size_t size) override { return inner_.write(bytes, size); }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { inner_.get_remote_ip_and_port(ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { inner_.get_local_ip_and_port(ip, port); }
+    socket_t socket() const override { return inner_.socket(); }
+
+    ssize_t read(char* bytes, size_t size) override {
+        while (ready_.empty() && isInHead_) {
+            std::array<char, 4096> chunk{};
+            const ssize_t count = inner_.read(chunk.data(), chunk.size());
+            if (count <= 0) {
+                ready_ += std::exchange(partial_, {});
+                isInHead_ = false;
+                if (ready_.empty()) return count;
+                break;
+            }
+            TakeLines(std::string_view(chunk.data(), static_cast<size_t>(count)));
+        }
+        if (ready_.empty()) return inner_.read(bytes, size);
+        const size_t count = std::min(size, ready_.size());
+        std::copy_n(ready_.begin(), count, bytes);
+        ready_.erase(0, count);
+        return static_cast<ssize_t>(count);
+    }
+
+private:
+    void TakeLines(std::string_view bytes) {
+        partial_ += bytes;
+        for (size_t end = partial_.find('\n'); isInHead_ && end != std::string::npos; end = partial_.find('\n')) {
+            std::string line = partial_.substr(0, end + 1);
+            partial_.erase(0, end + 1);
+            isInHead_ = line != "\r\n" && line != "\n";
+            if (isInHead_ && line.size() > 6 && boost::iequals(std::string_view(line).substr(0, 6), "range:")) {
+                line.replace(0, 5, kRangeKeptHeader);
+            }
+            ready_ += line;
+        }
+        if (!isInHead_ || partial_.size() > kLongestLineHidden) {
+            ready_ += std::exchange(partial_, {});
+            isInHead_ = false;
+        }
+    }
+
+    httplib::Stream& inner_;
+    std::string partial_;  // of a line of the head
+    std::string ready_;    // to be read
+    bool isInHead_ = true;
+};
 
 /// The body goes through a provider because the library then neither compresses it nor drops its length.
 void Fill(httplib::Response& out, Response response) {
@@ -54,7 +125,10 @@ public:
         set_payload_max_length(kMaxBodyBytes);
     }
 
-    ~Transport() override { CloseListeningSocket(); }
+    ~Transport() override {
+        Shutdown();
+        CloseListeningSocket();
+    }
 
     int Bind(int port) {
         const int bound = port == 0 ? bind_to_any_port(kLoopback) : (bind_to_port(kLoopback, port) ? port : -1);
@@ -67,6 +141,7 @@ public:
 
     void Route(Responder respond) {
         respond_ = std::move(respond);
+        watchdog_ = std::thread([this] { HangUpOnTheSlow(); });
         Get(".*", [this](const httplib::Request& in, httplib::Response& out) { Answer(in, {}, out); });
 
         // With a reader the body stays as it came; without one a form is limited to 8 KiB.
@@ -83,17 +158,21 @@ public:
 
     void Shutdown() {
         CloseListeningSocket();
-        const std::scoped_lock lock(mutex_);
-        stopping_ = true;
-        for (const auto& [thread, socket] : connections_) ::shutdown(socket, SHUT_RDWR);
+        {
+            const std::scoped_lock lock(mutex_);
+            stopping_ = true;
+            for (const auto& [thread, connection] : connections_) ::shutdown(connection.Socket, SHUT_RDWR);
+        }
+        wake_.notify_all();
+        if (watchdog_.joinable()) watchdog_.join();
     }
 
 private:
     bool process_and_close_socket(socket_t socket) override {
         const auto serve = [this](httplib::Stream& stream) {
             bool closed = false;
-            // Ranges are the responder's business; the library would cut any answer to them, even an error.
-            return process_request(stream, true, closed, [](httplib::Request& request) { request.ranges.clear(); });
+            RangeHidingStream hiding(stream);
+            return process_request(hiding, true, closed, nullptr);
         };
         const bool served = Track(socket) && httplib::detail::process_client_socket(socket, kSilenceLimitSeconds, 0,
                                                                                     kSilenceLimitSeconds, 0, serve);
@@ -104,16 +183,39 @@ private:
     }
 
     void Answer(const httplib::Request& in, std::string body, httplib::Response& out) {
+        if (!FinishReading()) return;
         if (auto response = respond_(ToRequest(in, std::move(body)))) return Fill(out, std::move(*response));
 
         const std::scoped_lock lock(mutex_);
-        ::shutdown(connections_.at(std::this_thread::get_id()), SHUT_RDWR);
+        ::shutdown(connections_.at(std::this_thread::get_id()).Socket, SHUT_RDWR);
     }
 
     bool Track(socket_t socket) {
         const std::scoped_lock lock(mutex_);
-        connections_[std::this_thread::get_id()] = socket;
+        connections_[std::this_thread::get_id()] = {.Socket = socket, .Deadline = Clock::now() + kRequestReadingLimit};
         return !stopping_;
+    }
+
+    /// False when the request came too late: its connection is cut already.
+    bool FinishReading() {
+        const std::scoped_lock lock(mutex_);
+        Connection& connection = connections_.at(std::this_thread::get_id());
+        if (connection.IsCut) return false;
+        connection.Deadline = Clock::time_point::max();
+        return true;
+    }
+
+    void HangUpOnTheSlow() {
+        std::unique_lock lock(mutex_);
+        while (!stopping_) {
+            wake_.wait_for(lock, kWatchInterval);
+            const Clock::time_point now = Clock::now();
+            for (auto& [thread, connection] : connections_) {
+                if (connection.Deadline > now || connection.IsCut) continue;
+                ::shutdown(connection.Socket, SHUT_RDWR);
+                connection.IsCut = true;
+            }
+        }
     }
 
     void Untrack() {
@@ -129,10 +231,18 @@ private:
         ::close(socket);
     }
 
+    struct Connection {
+        socket_t Socket = INVALID_SOCKET;
+        Clock::time_point Deadline;  // for the whole request to arrive; the greatest once it has
+        bool IsCut = false;
+    };
+
     Responder respond_;
     std::mutex mutex_;
-    std::map<std::thread::id, socket_t> connections_;
+    std::condition_variable wake_;
+    std::map<std::thread::id, Connection> connections_;
     bool stopping_ = false;
+    std::thread watchdog_;
 };
 
 HttpListener::HttpListener(int port) : transport_(std::make_unique<Transport>()), port_(transport_->Bind(port)) {}

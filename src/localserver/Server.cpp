@@ -6,6 +6,7 @@
 #include "localserver/BundleFiles.h"
 #include "localserver/Catalog.h"
 #include "localserver/HttpListener.h"
+#include "localserver/SocialSignIn.h"
 #include "localserver/Store.h"
 
 namespace LocalServer {
@@ -13,6 +14,7 @@ namespace {
 
 constexpr std::string_view kApiPrefix = "api/";
 constexpr std::string_view kCdnPrefix = "cdn/";
+constexpr std::string_view kSignInPath = "social/sign-in";
 
 /// The game appends its paths to this address as it stands, so it has to end in a slash.
 std::string CdnUrl(const std::string& configured, const std::string& ownUrl) {
@@ -27,8 +29,9 @@ struct Server::Services {
         : Settings(std::move(config)),
           Data(Settings.ContentDir),
           Accounts(Settings.DataDir),
+          SignIn(Accounts),
           Listener(Settings.Port),
-          Endpoints(Data, Accounts, Settings.Salt, CdnUrl(Settings.ContentUrl, Listener.Url())) {
+          Endpoints(Data, Accounts, SignIn, Settings.Salt, CdnUrl(Settings.ContentUrl, Listener.Url())) {
         const Handler serve = [this](const Request& request) { return Serve(request); };
         Listener.Start([this, serve](const Request& request) -> std::optional<Response> {
             return Settings.Intercept ? Settings.Intercept(request, serve) : serve(request);
@@ -55,6 +58,9 @@ struct Server::Services {
         if (request.Method == "POST" && path.starts_with(kApiPrefix)) {
             return Endpoints.Serve(path.substr(kApiPrefix.size()), request.Body);
         }
+        if (request.Method == "POST" && path == kSignInPath) {
+            return {Status::kOk, SignIn.SignIn(request.Body).dump(), "application/json"};
+        }
         if (request.Method != "POST" && path.starts_with(kCdnPrefix)) {
             return ServeBundle(Settings.ContentDir / "cdn", path.substr(kCdnPrefix.size()), request.Range);
         }
@@ -64,6 +70,7 @@ struct Server::Services {
     const Config Settings;
     const Catalog Data;
     Store Accounts;
+    SocialSignIn SignIn;
     HttpListener Listener;
     Api Endpoints;
 };

@@ -17,14 +17,16 @@ namespace LocalServer {
 
 /// What a record holds, and what its key is. The numbers are on disk.
 enum class Kind {
-    User = 0,      // no key
-    Slot = 1,      // the slot id, with "_Mission" for mission play
-    Mission = 2,   // the mission's number
-    Promo = 3,     // the promo id
-    Gift = 4,      // the id of a gift that has been collected
-    Payment = 5,   // the receipt; one owner
-    Social = 6,    // the social id; one owner
-    Feedback = 7,  // an id of its own
+    User = 0,        // no key
+    Slot = 1,        // the slot id, with "_Mission" for mission play
+    Mission = 2,     // the mission's number
+    Promo = 3,       // the promo id
+    Gift = 4,        // the id of a gift that has been collected
+    Payment = 5,     // the receipt; one owner
+    Social = 6,      // the social id; one owner
+    Feedback = 7,    // an id of its own
+    Credential = 8,  // the social id; no user: a password's salt and hash
+    Secret = 9,      // no user, no key: what the server signs its sign-in tokens with
 };
 
 struct RecordId {

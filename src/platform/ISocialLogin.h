@@ -32,6 +32,8 @@ public:
     virtual bool IsLoggedIn() const = 0;
     /// The user of the current access token.
     virtual std::string UserId() const = 0;
+    /// The current access token: the game server takes it as the proof that the player is `UserId`.
+    virtual std::string AccessToken() const = 0;
 
     /// Reads from the network's graph, such as "/me?fields=first_name".
     virtual void Get(std::string path, Callback<void(const GraphResult&)> done) = 0;

@@ -14,8 +14,9 @@ namespace Platform {
 
 using Engine::Service;
 
-void InstallServices(std::string supportAddress) {
+void InstallServices(std::string supportAddress, const std::string& gameServerUrl) {
     Service<DesktopSupportDesk>().Address = std::move(supportAddress);
+    Service<DesktopSocialLogin>().SignInUrl = gameServerUrl + "social/sign-in";
 }
 
 void AddPlatformClasses(Engine::ClassTable& table) {

@@ -17,8 +17,9 @@ class ISocialLogin;
 class IStore;
 class ISupportDesk;
 
-/// Once a run, before the first scene. The support desk writes to `supportAddress`.
-void InstallServices(std::string supportAddress);
+/// Once a run, before the first scene. The support desk writes to `supportAddress`; the social sign-in is checked by
+/// the game server at `gameServerUrl`, which ends in a slash.
+void InstallServices(std::string supportAddress, const std::string& gameServerUrl);
 void AddPlatformClasses(Engine::ClassTable& table);
 
 // These outlive a relogin.

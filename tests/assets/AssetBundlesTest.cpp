@@ -165,9 +165,13 @@ TEST_F(AssetBundles, ANewVersionIsDownloadedAfreshBesideTheOldOnesFolder) {
 TEST_F(AssetBundles, AFileWithoutACrcThatWillNotOpenIsDeleted) {
     Log.ExpectError("Error load asset '" + Id + "'");
     EditOffer([](Json&, Json& items) { items[0].erase("Crc"); });
+    Log.ExpectError("not loaded to memory, state=NoCache");
     Write(Cached, "no bundle");
     StartAndDownload();
-    ExpectDiscardedThenFetched();
+    Server.ForgetRequests();
+    EXPECT_EQ(Load(*Bundle()), AssetLoadState::Ok) << "fetched again within the same load";
+    EXPECT_THAT(Asked(), ElementsAre(""));
+    ExpectTheRightBytes();
 }
 
 TEST_F(AssetBundles, AFileThatHasVanishedIsFetchedAgain) {
@@ -210,12 +214,13 @@ TEST_F(AssetBundles, ACrcInLowerCaseNeverMatches) {
     EXPECT_EQ(Load(*Bundle()), AssetLoadState::NoCached);
     EXPECT_FALSE(exists(Cached));
 
-    // In upper case it does, and a file that matches stays although it is no bundle.
+    // In upper case it does, and a file that matches but is no bundle is deleted all the same. The one fetched in
+    // its place has the bytes of the true bundle, which do not match.
     Log.ExpectError("Error load asset");
     Write(Cached, "a");
     Bundle()->Crc = "E8B7BE43";
     EXPECT_EQ(Load(*Bundle()), AssetLoadState::NoCached);
-    EXPECT_TRUE(exists(Cached));
+    EXPECT_FALSE(exists(Cached));
 }
 
 TEST_F(AssetBundles, WithoutAUsableCacheTheGameStartsAndABundleSceneEndsInThePopup) {

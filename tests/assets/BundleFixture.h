@@ -25,8 +25,9 @@ class BundleFixture : public GameFixture {
 protected:
     using Ranges = std::vector<std::string>;
 
-    explicit BundleFixture(std::string scene = kFixtureScene)
-        : GameFixture({.Cdn = ContentOf(scene) / "cdn"}),
+    /// The server serves `cdn`, or else the content's own tree.
+    explicit BundleFixture(std::string scene = kFixtureScene, const std::filesystem::path& cdn = {})
+        : GameFixture({.Cdn = cdn.empty() ? ContentOf(scene) / "cdn" : cdn}),
           Scene(std::move(scene)),
           Id("res://" + Scene),
           Published(BuiltBundles(ContentOf(Scene)).at(Scene)),

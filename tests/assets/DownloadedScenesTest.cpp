@@ -1,4 +1,5 @@
 #include <csignal>
+#include <sstream>
 
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -10,6 +11,7 @@
 #include "engine/widgets/Button.h"
 #include "slots/view/bonus/WheelBonusGameController.h"
 #include "support/SlotFixture.h"
+#include "util/hash/CRC32.h"
 
 namespace Testing {
 namespace {
@@ -150,6 +152,93 @@ TEST_P(AwaitedDownload, WithOneFlippedByteInTheCacheIsNeverOpened) {
     EXPECT_FALSE(exists(Cached.parent_path()));
 
     ExpectThePopupAndReload();
+    Open();
+    ExpectTheScene();
+}
+
+/// The fixture scene's tree of bundles, in which the server is made to list and serve a damaged bundle.
+class CdnCopy {
+public:
+    CdnCopy() { copy(BuiltFixturesDir() / "cdn", dir_.Path(), std::filesystem::copy_options::recursive); }
+
+    const std::filesystem::path& Path() const { return dir_.Path(); }
+
+    /// Serves these bytes for the scene's bundle, under their own CRC.
+    void Publish(const std::filesystem::path& relativeFile, const std::string& bytes) const {
+        const std::filesystem::path file = Path() / relativeFile.lexically_relative("cdn");
+        remove(file);
+        std::ofstream(file, std::ios::binary) << bytes;
+        std::istringstream stream(bytes);
+        const std::string crc = Core::CRC32::GetCrc32String(stream);
+        auto list = nlohmann::ordered_json::parse(Engine::ReadFile(Path() / "bundles.json"));
+        for (auto& bundle : list) {
+            if (bundle["Name"] == kFixtureScene) bundle["Crc"] = crc;
+        }
+        Engine::ReplaceFile(Path() / "bundles.json", list.dump(2));
+    }
+
+private:
+    TempDirectory dir_;
+};
+
+/// The bytes of a bundle whose central record of `bundle.json` says something else, at `offset` within the record.
+std::string WithCentralRecordPatched(std::string bytes, size_t offset, std::string_view patch) {
+    const std::string record = std::string("PK\x01\x02", 4);
+    for (size_t at = bytes.find(record); at != std::string::npos; at = bytes.find(record, at + 1)) {
+        if (bytes.compare(at + 46, 11, "bundle.json") == 0) return bytes.replace(at + offset, patch.size(), patch);
+    }
+    throw std::runtime_error("no bundle.json in the bundle");
+}
+
+struct Damage {
+    const char* Name;
+    std::string (*Apply)(std::string bytes);
+
+    friend void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.Name; }
+};
+
+/// A bundle that the server lists with the CRC of its damaged bytes: it downloads and checks well, but never opens.
+class DamagedBundle : public testing::WithParamInterface<Damage>, public CdnCopy, public BundleFixture {
+protected:
+    DamagedBundle() : BundleFixture(kFixtureScene, CdnCopy::Path()) {
+        Publish(BundleFixture::Path, GetParam().Apply(Engine::ReadFile(Published)));
+    }
+
+    void SetUp() override {
+        Log.AllowError("Error load asset '" + Id + "'");
+        Log.AllowError("Asset '" + Id + "' not loaded to memory");
+        BundleFixture::SetUp();
+        StartAndDownload();
+        Server.ForgetRequests();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    , DamagedBundle,
+    testing::Values(Damage{"Truncated", [](std::string bytes) { return bytes.substr(0, bytes.size() / 2); }},
+                    Damage{"ManifestUnreadable",
+                           [](std::string bytes) {
+                               const size_t manifest = bytes.find("{", bytes.find("bundle.json"));
+                               return bytes.replace(manifest, 1, "<");
+                           }},
+                    Damage{"HugeDeclaredSize",
+                           [](std::string bytes) { return WithCentralRecordPatched(bytes, 24, "\xf0\xff\xff\x7f"); }}),
+    [](const auto& info) { return info.param.Name; });
+
+TEST_P(DamagedBundle, IsFetchedOnceMoreThenNamedAsNotLoadedAndTheLobbyComesBack) {
+    Open();
+    ASSERT_TRUE(WaitUntil([] { return Core::PopupManager::HasPopup<View::DisconnectPopup>("NotLoadedPopup"); }));
+    RunFor(1);
+    Screenshot("not-loaded");
+    EXPECT_FALSE(IsDisconnected()) << "no word of a lost signal";
+    EXPECT_EQ(Asked().size(), 1u) << "fetched once more";
+    EXPECT_FALSE(exists(Cached)) << "a damaged file is not kept";
+
+    Publish(BundleFixture::Path, Engine::ReadFile(Published));
+    Server.Stop();
+    Server.Start();
+    Tap("Reload");
+    RunToLobby();
     Open();
     ExpectTheScene();
 }

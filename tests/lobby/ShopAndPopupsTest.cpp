@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/GameConfig.h"
 #include "core/popups/PopupManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/device/UrlOpener.h"
@@ -8,13 +9,16 @@
 #include "lobby/popups/ErrorPopup.h"
 #include "lobby/popups/GdprPopup.h"
 #include "lobby/popups/GiftPopup.h"
+#include "lobby/popups/LinkPopup.h"
 #include "lobby/popups/SettingsController.h"
 #include "lobby/shop/BuyItem.h"
 #include "lobby/shop/BuyMenuController.h"
 #include "lobby/shop/PaymentPopUpController.h"
+#include "platform/desktop/Sheet.h"
 #include "server/account/GiftModel.h"
 #include "server/account/ServerManager.h"
 #include "server/account/UserController.h"
+#include "server/integrations/HelpshiftManager.h"
 #include "support/GameFixture.h"
 #include "util/rewards/CollectReward.h"
 
@@ -146,6 +150,7 @@ TEST_F(Settings, IgnoreATremorButReachBothEnds) {
 TEST_F(Settings, OfferToSignInUntilTheAccountIsLinked) {
     Press("Settings");
     Press("SignIn");
+    TypeInto("SignInSheet/Window/Content/Password", "secret");
     Press("SignInSheet/Window/Accept");
     RunToLobby();
 
@@ -229,6 +234,58 @@ TEST_F(Gifts, StayWaitingWhenARewardTakesThePopup) {
     EXPECT_EQ(CoinsGained(), 0);
     EXPECT_THAT(OpenedLinks(), IsEmpty());
     EXPECT_EQ(Game().Server->AvailableGifts.size(), 1u);
+}
+
+/// On a machine without a browser or a mail program.
+class Links : public Gifts {
+protected:
+    void SetUp() override {
+        Gifts::SetUp();
+        Engine::Service<Engine::UrlOpener>().HasNoOpener = true;
+    }
+
+    /// The address shown, after which the popup is closed.
+    std::string ShownAddress(const std::string& picture = {}) {
+        const Ref popup = FindInScene<LinkPopup>();
+        if (!popup) return "no popup";
+        if (!picture.empty()) Screenshot(picture);
+        std::string address = popup->Address->Content();
+        Press("LinkPopup/Window/Content/Ok");
+        EXPECT_FALSE(HasPopup<LinkPopup>());
+        return address;
+    }
+};
+
+TEST_F(Links, ThatCannotBeOpenedShowTheirAddress) {
+    AddPopup<GdprPopup>();
+    RunFor(0.5);
+    Press("Policy");
+    EXPECT_EQ(ShownAddress("link-popup"), "https://orbireel.example/privacy");
+    EXPECT_TRUE(HasPopup<GdprPopup>());
+    Press("Agree");
+
+    Game().OnError(AppFail::HelpDesk);
+    RunFor(0.5);
+    EXPECT_EQ(ShownAddress(), GameConfig::SupportAddress());
+
+    Offer(R"([{"Id": "a", "Message": "A", "Coins": 100, "ShowTime": 1, "Link": "https://orbireel.example/a?b=c"}])");
+    Press("Collect");
+    EXPECT_EQ(CoinsGained(), 100);
+    EXPECT_EQ(ShownAddress(), "https://orbireel.example/a?b=c");
+    EXPECT_THAT(OpenedLinks(), IsEmpty());
+}
+
+TEST_F(Links, TheSupportDeskStaysOpenWithItsAddressWhenNoMailCanBeWritten) {
+    Core::HelpshiftManager::StartService();
+    RunFor(0.5);
+    Press("SupportSheet/Window/Accept");
+    const Ref sheet = FindInScene<Platform::Sheet>();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->Part<Engine::Text>("Note")->Content(), "No mail program opened: write to us");
+    EXPECT_EQ(sheet->Part<Engine::Text>("Address")->Content(), GameConfig::SupportAddress());
+    Screenshot("support-without-mail");
+    Press("SupportSheet/Window/Decline");
+    EXPECT_FALSE(FindInScene<Platform::Sheet>());
 }
 
 }  // namespace

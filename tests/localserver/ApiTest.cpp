@@ -12,6 +12,9 @@ using LocalServer::Json;
 using LocalServer::Kind;
 using testing::HasSubstr;
 
+constexpr char kAda[] = "test:ada";
+constexpr char kPassword[] = "correct horse";
+
 Json Promo(const std::string& id) {
     return {{"PromoId", id}, {"SlotId", id}};
 }
@@ -19,6 +22,15 @@ Json Promo(const std::string& id) {
 class ServerApi : public testing::Test {
 protected:
     Json Login() const { return player.Ask("api/login"); }
+
+    /// Signs in to the social network as `name` and adds the social id and its proof to `data`.
+    Json Proven(const std::string& name, Json data) const {
+        const Reply reply = player.PostBody("social/sign-in", Json{{"Name", name}, {"Password", kPassword}}.dump());
+        EXPECT_EQ(reply.Status, 200) << reply.Body;
+        const Json proof = reply.Json();
+        data.update({{"SocId", proof["SocId"]}, {"Token", proof["Token"]}});
+        return data;
+    }
     Json Purchase(const std::string& receipt) const {
         return {{"PriceId", first["Prices"][0]["Id"]},
                 {"Receipts", receipt},
@@ -134,6 +146,9 @@ TEST_F(ServerApi, RefusesBadRequestsWithAReasonAndStoresNothing) {
         {player.Post("api/user-slot-data", Promo("../settings")), 400, "not a known slot"},
         {player.Post("api/user-mission-data/put", {{"MissionId", "1"}, {"Progress", 2}}), 400, "data.Progress"},
         {player.Post("api/user-mission-data/put", {{"MissionId", "1x"}}), 400, "data.MissionId"},
+        {player.Post("api/user-mission-data/put", {{"MissionId", "01"}}), 400, "data.MissionId"},
+        {player.Post("api/user-mission-data/put", {{"MissionId", "-0"}}), 400, "data.MissionId"},
+        {player.Post("api/user-mission-data", {{"MissionId", "+1"}}), 400, "data.MissionId"},
         {player.Post("api/user-gift", {{"Id", "welcome"}, {"Collected", true}}), 400, "must be a text"},
         {player.Post("api/payment", {{"PriceId", "none"}, {"Receipts", "r"}}), 400, "data.PriceId"},
         {player.Post("api/payment", Purchase("")), 400, "data.Receipts"},
@@ -233,31 +248,69 @@ TEST_F(ServerApi, KeepsLongFeedbackAndMarksTheUser) {
 }
 
 TEST_F(ServerApi, ASocialIdBelongsToOneAccountAndMovesOnlyByChoice) {
-    const Json profile = {{"SocId", "ada"}, {"FirstName", "Ada"}, {"Country", nullptr}};
-    const auto choice = [](const std::string& user) { return Json{{"SocId", "ada"}, {"UserId", user}}; };
+    const Json profile = Proven("Ada", {{"FirstName", "Ada"}, {"Country", nullptr}});
+    const auto choice = [&](const std::string& user) { return Proven("Ada", {{"UserId", user}}); };
     const ApiClient holder = server.Client(server.NewAccount({{"Coins", 77}}));
     for (int i = 0; i < 2; ++i) EXPECT_EQ(holder.Ask("api/facebook-sync", profile)["Status"], 0);
 
     const Json taken = player.Ask("api/facebook-sync", profile);
     EXPECT_EQ(taken["Status"], 1);
     EXPECT_EQ(taken["model"], server.Stored(holder.UserId));
-    EXPECT_EQ(player.Post("api/user-profile", {{"SocId", "ada"}}).Status, 403);
+    EXPECT_EQ(player.Post("api/user-profile", {{"SocId", kAda}}).Status, 403);
     EXPECT_EQ(player.Post("api/facebook-choose-user", choice(server.NewAccount())).Status, 403);
 
     player.Ask("api/facebook-choose-user", choice(holder.UserId));
-    EXPECT_EQ(server.Stored(holder.UserId)["SocialId"], "ada");
+    EXPECT_EQ(server.Stored(holder.UserId)["SocialId"], kAda);
     EXPECT_EQ(server.Stored(player.UserId)["SocialId"], "");
 
     for (int i = 0; i < 2; ++i) player.Ask("api/facebook-choose-user", choice(player.UserId));
     EXPECT_EQ(server.Stored(holder.UserId)["SocialId"], "");
     EXPECT_EQ(server.Stored(holder.UserId)["Coins"], 77);
-    EXPECT_EQ(Login()["User"]["SocialId"], "ada");
+    EXPECT_EQ(Login()["User"]["SocialId"], kAda);
     EXPECT_EQ(Login()["User"]["Coins"], first["User"]["Coins"]);
-    EXPECT_EQ(player.Ask("api/user-profile", {{"SocId", "ada"}})["FirstName"], "Ada");
+    EXPECT_EQ(player.Ask("api/user-profile", {{"SocId", kAda}})["FirstName"], "Ada");
 
-    player.Ask("api/facebook-sync", {{"SocId", "grace"}});
+    player.Ask("api/facebook-sync", Proven("Grace", {}));
     EXPECT_EQ(holder.Ask("api/facebook-sync", profile)["Status"], 0) << "a new link frees the old one";
 }
 
+TEST_F(ServerApi, ASocialIdAloneOpensNoAccount) {
+    const ApiClient holder = server.Client(server.NewAccount({{"Coins", 77}}));
+    holder.Ask("api/facebook-sync", Proven("Ada", {}));
+    const std::string mallorys = Proven("Mallory", {})["Token"];
+    const Json before = {Everything(holder.UserId), Everything(player.UserId)};
+
+    const Json unproven[] = {{{"SocId", kAda}},
+                             {{"SocId", kAda}, {"Token", ""}},
+                             {{"SocId", kAda}, {"Token", mallorys}},
+                             {{"SocId", kAda}, {"Token", mallorys.substr(1) + "0"}},
+                             {{"SocId", kAda}, {"Token", {{"a", 1}}}}};
+    for (Json data : unproven) {
+        for (const char* endpoint : {"api/facebook-sync", "api/facebook-choose-user"}) {
+            data["UserId"] = holder.UserId;
+            const Reply reply = player.Post(endpoint, data);
+            EXPECT_EQ(reply.Status, 403) << endpoint << " " << data.dump();
+            EXPECT_THAT(reply.Body, HasSubstr("not proven"));
+        }
+    }
+    const std::tuple<Json, int, const char*> signIns[] = {
+        {{{"Name", " ada "}, {"Password", "guess"}}, 403, "the password is wrong"},
+        {{{"Name", "Ada"}}, 400, "Password is missing"},
+        {{{"Name", "Ada"}, {"Password", ""}}, 400, "Password"},
+        {{{"Name", "  "}, {"Password", "x"}}, 400, "Name must be a name"},
+        {{{"Name", std::string(65, 'a')}, {"Password", "x"}}, 400, "Name must be a name"},
+        {"not an object", 400, "must be an object"},
+    };
+    for (const auto& [form, status, reason] : signIns) {
+        const Reply reply = player.PostBody("social/sign-in", form.dump());
+        EXPECT_EQ(reply.Status, status) << form.dump();
+        EXPECT_THAT(reply.Body, HasSubstr(reason));
+    }
+    EXPECT_EQ((Json{Everything(holder.UserId), Everything(player.UserId)}), before);
+
+    server.Start();
+    EXPECT_EQ(player.Ask("api/facebook-sync", Proven("Ada", {}))["model"]["Id"], holder.UserId)
+        << "the same password on another device, after a restart";
+}
 }  // namespace
 }  // namespace Testing

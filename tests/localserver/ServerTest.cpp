@@ -71,6 +71,16 @@ TEST_F(ContentServer, ServesTheListOfABundlesPartsBesideIt) {
     EXPECT_EQ(client.Get("cdn/android/1.3.0.7/Slot_2_Service/../Slot_2_Service.assetManifest").Status, 404);
 }
 
+TEST_F(ContentServer, IgnoresARangeOfAnotherFormAndServesTheWholeBundle) {
+    for (const char* range : {"items=0-", "bytes= 5-", "bytes=5 -", "bytes=-5", "bytes=0-10", "bytes=1-,4-", "bytes=x-",
+                              "bytes=99999999999999999999-", "bytes=", "="}) {
+        const Reply reply = client.Get(kBundle, range);
+        EXPECT_EQ(reply.Status, 200) << range;
+        EXPECT_EQ(reply.ContentRange, "") << range;
+        EXPECT_TRUE(reply.Body == bundles.Bytes) << range;
+    }
+}
+
 TEST_F(ContentServer, ServesNothingElse) {
     for (const char* path : {"cdn/bundles.json", "cdn/android/1.3.0.7/", "cdn/android/9/Bonus/Bonus.pack",
                              "cdn/android/../../secret.pack", "cdn/android/%2e%2e/%2e%2e/secret.pack",
@@ -210,6 +220,57 @@ TEST(ServerLifetime, StopsAtOnceWithClientsConnectedAndNeverSharesItsPort) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
     EXPECT_EQ(hanging.get().Status, 0);
     close(silent);
+}
+
+/// A client that connects and then says nothing more, or only a byte now and then.
+class SlowClient {
+public:
+    SlowClient(int port, std::string_view start) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        const sockaddr_in address{AF_INET, htons(static_cast<uint16_t>(port)), {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+        Send(start);
+        timeval brief{.tv_sec = 0, .tv_usec = 1000};
+        setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &brief, sizeof(brief));
+    }
+    ~SlowClient() { close(socket_); }
+
+    void Send(std::string_view bytes) const { ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    /// The server has closed the connection.
+    bool IsHungUp() const {
+        char byte = 0;
+        return recv(socket_, &byte, 1, 0) == 0;
+    }
+
+private:
+    int socket_;
+};
+
+TEST(ServerLoad, SlowClientsCannotKeepALoginWaitingAndAreHungUpOn) {
+    TestServer server;
+    const ApiClient player = server.Client(server.NewAccount());
+    constexpr std::string_view kHalfARequest = "POST /api/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 90\r\n";
+    std::vector<std::unique_ptr<SlowClient>> silent, dribbling;
+    for (int i = 0; i < 20; ++i) {
+        silent.push_back(std::make_unique<SlowClient>(player.Port, kHalfARequest));
+        dribbling.push_back(std::make_unique<SlowClient>(player.Port, "P"));
+    }
+    std::this_thread::sleep_for(200ms);
+
+    auto login = std::async(std::launch::async, [player] { return player.Post("api/login", ""); });
+    ASSERT_EQ(login.wait_for(3s), std::future_status::ready) << "the login waits behind the slow clients";
+    EXPECT_EQ(login.get().Status, 200);
+
+    const auto start = std::chrono::steady_clock::now();
+    const auto allHungUp = [](const auto& clients) {
+        return std::ranges::all_of(clients, [](const auto& client) { return client->IsHungUp(); });
+    };
+    while (!(allHungUp(silent) && allHungUp(dribbling)) && std::chrono::steady_clock::now() - start < 20s) {
+        for (const auto& client : dribbling) client->Send("O");
+        std::this_thread::sleep_for(250ms);
+    }
+    EXPECT_TRUE(allHungUp(silent));
+    EXPECT_TRUE(allHungUp(dribbling)) << "a byte now and then does not keep a connection";
 }
 
 /// orbireel-server as a process of its own.

@@ -3,6 +3,7 @@
 #include "core/GameConfig.h"
 #include "core/events/AppEvents.h"
 #include "core/popups/PopupManager.h"
+#include "engine/device/Files.h"
 #include "engine/device/Http.h"
 #include "lobby/popups/DisconnectPopup.h"
 #include "server/account/ServerManager.h"
@@ -67,6 +68,30 @@ TEST_F(Account, IsTheSameAfterARestartWithTheCoinsOfTheLastMoment) {
     EXPECT_EQ(User().Coins(), 123'456'789'012);
     EXPECT_EQ(Server.Requests("api/login").size(), 1u);
     EXPECT_TRUE(Server.Requests("api/register").empty());
+}
+
+TEST_F(Account, IsTheSameAfterARestartFromPreferencesThatKeptItsIdBadly) {
+    Log.ExpectError("The preferences are unreadable");
+    const std::string digits = "123456789012345678901234";
+    Server.Client(digits).Ask("api/login");
+    Server.Preset({digits}, {{"Coins", 4321}});
+    const std::pair<std::string, std::string> damaged[] = {
+        {R"({"GDPR": 1, "UID": 123456789012345678901234})", digits},
+        {R"({"GDPR": 1, "UID": ")" + id_ + R"(", "SFXVolume": 0.)", id_},
+        {R"({"GDPR": 1, "UID": ")" + id_ + R"(", "Broken": true})", id_},
+    };
+    for (const auto& [text, id] : damaged) {
+        StopEngine();
+        Engine::ReplaceFile(DataDir.Path() / "preferences.json", text);
+        StartEngine();
+        RunToLobby();
+
+        EXPECT_EQ(User().Id, id) << text;
+        EXPECT_EQ(User().Coins(), id == digits ? 4321 : StoredCoins()) << text;
+        EXPECT_TRUE(Server.Requests("api/register").empty()) << text;
+    }
+    RestartGame();
+    EXPECT_EQ(User().Id, id_) << "the rescued id is stored as text";
 }
 
 TEST_F(Account, SignsTheDataBeforeEscapingIt) {

@@ -4,10 +4,12 @@
 #include "core/popups/PopupManager.h"
 #include "core/scenes/SceneController.h"
 #include "engine/device/UrlOpener.h"
+#include "engine/text/Text.h"
 #include "lobby/popups/DisconnectPopup.h"
 #include "platform/desktop/DesktopRewardedAds.h"
 #include "platform/desktop/DesktopSocialLogin.h"
 #include "platform/desktop/DesktopSupportDesk.h"
+#include "platform/desktop/Sheet.h"
 #include "server/account/UserController.h"
 #include "server/integrations/FacebookManager.h"
 #include "server/integrations/HelpshiftManager.h"
@@ -26,6 +28,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr char kSocialId[] = "test:star pilot";
+constexpr char kPassword[] = "secret";
 
 UserController& User() {
     return *Game().User;
@@ -45,11 +48,12 @@ protected:
         return Unowned([notes = &Notes, text](const auto&...) { notes->push_back(text); });
     }
 
-    void SignIn(const std::string& answer = "Accept") {
+    void SignIn(const std::string& answer = "Accept", const std::string& password = kPassword) {
         FacebookManager::OnSuccess().Add(Note("linked"));
         FacebookManager::OnError().Add(Note("failed"));
         FacebookManager::Login();
         RunFor(0.6);
+        TypeInto("SignInSheet/Window/Content/Password", password);
         Tap("SignInSheet/Window/" + answer);
         RunFor(0.6);
     }
@@ -101,6 +105,25 @@ TEST_F(Linking, ThatFailsLiftsTheOverlayAndKeepsSynchronising) {
         EXPECT_TRUE(User().SyncState.EnableSync);
         Relogin();
     }
+}
+
+TEST_F(Linking, WithAnotherPasswordForTheNameAsksAgainAndLinksNothing) {
+    SignIn();
+    RunToLobby();
+    const std::string newcomer = Server.NewAccount();
+    User().ChangeId(newcomer);
+    RunToLobby();
+
+    SignIn("Accept", "guess");
+    EXPECT_EQ(Engine::FindInScene<Sheet>()->Part<Engine::Text>("Hint")->Content(), "That name has another password.");
+    Screenshot("sign-in-refused");
+    Tap("SignInSheet/Window/Decline");
+    RunFor(0.5);
+
+    EXPECT_THAT(Server.Requests("api/facebook-sync"), testing::SizeIs(1));
+    EXPECT_FALSE(IsOverlayShown());
+    EXPECT_EQ(User().Id, newcomer);
+    EXPECT_EQ(Server.Stored(newcomer)["SocialId"], "");
 }
 
 /// The player signs in on a second account with the social account that the first one holds.

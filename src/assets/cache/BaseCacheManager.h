@@ -17,6 +17,7 @@ public:
 
     void Init() override;
     CheckAssetCacheMethod& CheckAssetCache() final { return checkAssetCache_; }
+    Event<const std::string&>& FailedToOpen() final { return failedToOpen_; }
 
     bool IsAssetCached(const std::string& assetId) override;
     void AssetCached(const std::string& assetId) override { cachedAssets_.insert(assetId); }
@@ -44,6 +45,7 @@ protected:
 
 private:
     CheckAssetCacheMethod checkAssetCache_;
+    Event<const std::string&> failedToOpen_;
     std::map<std::string, std::shared_ptr<AssetManifest>> assetManifestCache_;
 };
 

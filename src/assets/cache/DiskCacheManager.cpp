@@ -45,11 +45,10 @@ void DiskCacheManager::IsAssetCorrupted(const std::string& assetId, Callback<voi
     bundleCrc_->CheckCacheCorruptedThreaded(assetId, file, Bind(this, onChecked));
 }
 
-// A file that matches its CRC stays, since a new download would bring the same bytes.
+/// Deleted even when it matches its CRC: the server may have listed the CRC of a damaged file, and mended it since.
 void DiskCacheManager::OnOpenFailed(const std::string& assetId, const AssetOpenedCallback& onComplete) {
     LogAssetError("Error load asset '{}'", assetId);
-    if (!bundleCrc_->HasCrc(assetId)) return MobileCacheManager::OnOpenFailed(assetId, onComplete);
-    IsAssetCorrupted(assetId, Unowned([=](bool) { onComplete(assetId, nullptr); }));
+    MobileCacheManager::OnOpenFailed(assetId, onComplete);
 }
 
 }  // namespace Core

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "assets/AssetCallbacks.h"
+#include "engine/base/Event.h"
 #include "engine/objects/Routine.h"
 
 namespace Core {
@@ -38,6 +39,8 @@ public:
     virtual void Init() = 0;
     /// To be given a test before a file is asked for.
     virtual CheckAssetCacheMethod& CheckAssetCache() = 0;
+    /// Raised with the asset id when a file that passed its tests does not open. The file has been deleted.
+    virtual Event<const std::string&>& FailedToOpen() = 0;
 
     // Bundles
 

@@ -63,6 +63,7 @@ Routine MobileCacheManager::GetAssetFromCache(std::string assetId, AssetOpenedCa
 
 void MobileCacheManager::OnOpenFailed(const std::string& assetId, const AssetOpenedCallback& onComplete) {
     CacheCorrupted(assetId);
+    FailedToOpen().Raise(assetId);
     onComplete(assetId, nullptr);
 }
 

@@ -5,10 +5,12 @@
 #include "core/GameCore.h"
 #include "core/actions/CoreActions.h"
 #include "core/events/AppEvents.h"
+#include "core/popups/PopupManager.h"
 #include "core/scenes/GameScenes.h"
 #include "core/sound/SoundManager.h"
 #include "engine/content/Scenes.h"
 #include "features/missions/MissionsManager.h"
+#include "lobby/popups/DisconnectPopup.h"
 #include "slots/engine/control/SlotBuilder.h"
 
 namespace Core::LoadScene {
@@ -45,6 +47,12 @@ void ReportUnlessLoaded(bool success) {
     if (!success) Game().OnError(AppFail::AssetsLoading, "No scene");
 }
 
+/// Says that the machine could not be loaded rather than that the signal was lost, and goes back to the lobby too.
+void ReportDamaged() {
+    PopupManager::AddPopup<View::DisconnectPopup>(View::DisconnectPopup::NotLoadedPopup);
+    Game().OnError(AppFail::AssetsLoading, "Damaged bundle");
+}
+
 void LoadAssetSceneInternal(const SceneSettings& settings) {
     const Ref bundle = FindBundle(settings.Name).get();
     if (!bundle) return Game().OnError(AppFail::AssetsLoading, "No bundle");
@@ -52,7 +60,8 @@ void LoadAssetSceneInternal(const SceneSettings& settings) {
     // In two steps, because the request may be withdrawn during the download.
     bundle->GetScenes(Bind(&Game(), [=](const SceneBundle::ScenePaths& scenes) {
         if (settings.IsCancelled()) return;
-        scenes ? bundle->LoadScene(settings.Name, &ReportUnlessLoaded) : ReportUnlessLoaded(false);
+        if (scenes) return bundle->LoadScene(settings.Name, &ReportUnlessLoaded);
+        bundle->IsDamaged() ? ReportDamaged() : ReportUnlessLoaded(false);
     }));
 }
 

@@ -1,6 +1,7 @@
 #include "engine/device/Preferences.h"
 
 #include <atomic>
+#include <regex>
 
 #include <nlohmann/json.hpp>
 
@@ -155,8 +156,32 @@ void Preferences::Save() {
     });
 }
 
+std::optional<std::string> Preferences::Salvage(std::string_view key) const {
+    // The key as JSON writes it, its punctuation escaped for the pattern; then a string or a number.
+    std::string pattern;
+    for (const char c : nlohmann::json(std::string(key)).dump()) {
+        pattern += std::ispunct(static_cast<unsigned char>(c)) ? std::string{'\\', c} : std::string(1, c);
+    }
+    pattern += R"(\s*:\s*("(?:[^"\\]|\\.)*"|-?[0-9][0-9.eE+-]*))";
+
+    std::optional<std::string> found;
+    const std::regex expression(pattern);
+    for (auto match = std::sregex_iterator(textAtStart_.begin(), textAtStart_.end(), expression);
+         match != std::sregex_iterator(); ++match) {
+        const std::string value = (*match)[1];
+        if (!value.starts_with('"')) {
+            found = value;
+            continue;
+        }
+        const auto text = nlohmann::json::parse(value, nullptr, false);
+        if (text.is_string()) found = text.get<std::string>();
+    }
+    return found;  // the last, as when the file is read
+}
+
 void Preferences::Load() {
-    const auto document = nlohmann::json::parse(ReadFile(file_));
+    textAtStart_ = ReadFile(file_);
+    const auto document = nlohmann::json::parse(textAtStart_);
     for (const auto& [key, value] : document.get_ref<const nlohmann::json::object_t&>()) {
         if (value.is_number_integer()) {
             values_[key] = value.get<int>();

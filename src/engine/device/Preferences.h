@@ -29,6 +29,9 @@ public:
     float GetFloat(std::string_view key, float fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     bool HasKey(std::string_view key) const { return values_.contains(key); }
+    /// The text that the file read at the start shows for `key`: a string as itself, a number as its digits. It reads
+    /// a file that was unreadable as a whole too, so that a value which no getter gives can still be rescued.
+    std::optional<std::string> Salvage(std::string_view key) const;
 
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);
@@ -60,6 +63,7 @@ private:
     void SetUnreadableFileAside(std::string_view reason);
 
     std::filesystem::path file_;
+    std::string textAtStart_;
     std::map<std::string, Value, std::less<>> values_;
     uint64_t changes_ = 0;          // counts every change
     uint64_t changesOnDisk_ = 0;    // how many of them the file holds

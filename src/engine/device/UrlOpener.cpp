@@ -30,6 +30,10 @@ bool UrlOpener::Open(std::string_view url) {
         Log::Warning("Refused to open {:?}: not a web or mail link", link);
         return false;
     }
+    if (HasNoOpener) {
+        Log::Warning("Cannot open {}: there is nothing to open it with", link);
+        return false;
+    }
     if (mode_ == Mode::Record) {
         recorded_.push_back(link);
         return true;

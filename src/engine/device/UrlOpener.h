@@ -22,6 +22,9 @@ public:
 
     const std::vector<std::string>& Recorded() const { return recorded_; }
 
+    /// For tests: a machine without a browser or a mail program, where every safe link fails to open.
+    bool HasNoOpener = false;
+
 private:
     Mode mode_;
     std::vector<std::string> recorded_;

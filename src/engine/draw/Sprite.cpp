@@ -1,5 +1,7 @@
 #include "engine/draw/Sprite.h"
 
+#include <fmt/format.h>
+
 #include "engine/base/Service.h"
 #include "engine/content/SpriteInfo.h"
 #include "engine/draw/Image.h"
@@ -13,14 +15,25 @@ class PngImage final : public Image {
 public:
     explicit PngImage(ContentFile file) : file_(std::move(file)) {}
 
+    /// 0 for a damaged picture, which is drawn as nothing: its decoding reports it, once.
     int Width() const override {
-        if (!width_) width_ = WidthInHeader(file_.Read());
+        if (!width_) {
+            try {
+                width_ = WidthInHeader(file_.Read());
+            } catch (const std::exception&) {
+                width_ = 0;
+            }
+        }
         return *width_;
     }
 
     std::vector<Bitmap> Levels() const override {
         std::vector<Bitmap> levels;
-        levels.push_back(Bitmap::FromPng(file_.Read()));
+        try {
+            levels.push_back(Bitmap::FromPng(file_.Read()));
+        } catch (const std::exception& failure) {
+            throw std::runtime_error(fmt::format("{}: {}", file_.Path, failure.what()));
+        }
         while (levels.size() < kMaxLevels && std::min(levels.back().Width, levels.back().Height) >= kMinHalvedSide) {
             levels.push_back(levels.back().Halved());
         }

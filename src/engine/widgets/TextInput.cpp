@@ -13,6 +13,7 @@ namespace Engine {
 namespace {
 
 constexpr double kBlinkSeconds = 1;
+constexpr std::string_view kMaskDot = "\u2022";
 
 std::u32string Letters(std::string_view text) {
     std::u32string letters;
@@ -54,7 +55,13 @@ void TextInput::OnLateUpdate() {
     // The caret blinks by turning clear, so that the lines do not wrap anew each time.
     const bool isLit = std::fmod(Clock::GameTime() - lastEditTime_, kBlinkSeconds) < kBlinkSeconds / 2;
     const char* const caret = !hasFocus_ ? "" : isLit ? "|" : "<color=#00000000>|</color>";
-    Label->SetText(Literally(value_) + caret);
+    std::string shown;
+    if (Masked) {
+        for (size_t count = Letters(value_).size(); count > 0; --count) shown += kMaskDot;
+    } else {
+        shown = Literally(value_);
+    }
+    Label->SetText(shown + caret);
 }
 
 void TextInput::Type(std::string_view text) {

@@ -18,6 +18,7 @@ public:
     Ref<Text> Label;
     Ref<SceneObject> Placeholder;  // shown while the field is empty and has no focus
     int MaxLength = 300;           // characters that can be typed
+    bool Masked = false;           // shows a dot for each character, as for a password
 
 private:
     void OnUpdate() override;
@@ -33,7 +34,7 @@ private:
     double lastEditTime_ = 0;
     bool hasFocus_ = false;
 
-    BOOST_DESCRIBE_CLASS(TextInput, (Widget), (Label, Placeholder, MaxLength), (), (value_))
+    BOOST_DESCRIBE_CLASS(TextInput, (Widget), (Label, Placeholder, MaxLength, Masked), (), (value_))
 };
 
 }  // namespace Engine

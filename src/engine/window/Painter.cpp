@@ -29,6 +29,14 @@ void KeepDriverLoaded() {
     for (const std::string& library : libraries) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
+/// On a thread of its own. SDL keeps the text of a failure for each thread, which only SDL's own threads give back.
+std::vector<Bitmap> Decode(const Image* image) {
+    struct GiveBackSdlState {
+        ~GiveBackSdlState() { SDL_TLSCleanup(); }
+    } const atEnd;
+    return image->Levels();
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Window& window, bool waitsForDisplay)
@@ -61,7 +69,7 @@ void Painter::Prepare(std::span<const Image* const> images) {
     for (const Image* const image : images) {
         if (!image || IsCurrent(*image)) continue;
         Textures& textures = textures_[image] = {image->weak_from_this(), image->Revision()};
-        decoding.emplace_back(&textures, std::async(std::launch::async, &Image::Levels, image));
+        decoding.emplace_back(&textures, std::async(std::launch::async, &Decode, image));
         if (decoding.size() > std::thread::hardware_concurrency()) finishOldest();
     }
     while (!decoding.empty()) finishOldest();

@@ -8,6 +8,9 @@ namespace View {
 /// Its `OkButton` leads to the support desk.
 class DisconnectPopup final : public Core::AbstractPopup {
 public:
+    /// Its other template: the content arrived, but was damaged.
+    static constexpr std::string_view NotLoadedPopup = "NotLoadedPopup";
+
     void ClosePopup(bool withSound = true) override;
 
     Ref<Engine::Button> ReloadButton;

@@ -1,8 +1,8 @@
 #include "lobby/popups/GdprPopup.h"
 
 #include "engine/base/Service.h"
-#include "engine/device/UrlOpener.h"
 #include "engine/widgets/Button.h"
+#include "lobby/popups/LinkPopup.h"
 
 namespace View {
 
@@ -15,7 +15,7 @@ void GdprPopup::OnCreate() {
 void GdprPopup::SubscribeOpenUrl(const Ref<Engine::Button>& button, std::string url) {
     if (!button) return;
     button->OnDown.Add(ClickSound);
-    button->OnClick.Add(Unowned([url = std::move(url)] { Engine::Service<Engine::UrlOpener>().Open(url); }));
+    button->OnClick.Add(Unowned([url = std::move(url)] { LinkPopup::Open(url); }));
 }
 
 void GdprPopup::OnCloseButton() {

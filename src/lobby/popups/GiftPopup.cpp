@@ -3,9 +3,9 @@
 #include <boost/algorithm/string/predicate.hpp>
 
 #include "core/GameCore.h"
-#include "engine/device/UrlOpener.h"
 #include "engine/text/Text.h"
 #include "engine/widgets/Button.h"
+#include "lobby/popups/LinkPopup.h"
 #include "server/account/GiftModel.h"
 #include "server/account/ServerManager.h"
 #include "server/account/UserController.h"
@@ -41,7 +41,7 @@ void ReportCollected(const std::shared_ptr<GiftModel>& gift) {
 
 void OpenWebLink(const std::string& url) {
     if (boost::istarts_with(url, "http://") || boost::istarts_with(url, "https://")) {
-        Engine::Service<Engine::UrlOpener>().Open(url);
+        LinkPopup::Open(url);
     }
 }
 

@@ -29,7 +29,10 @@ void DesktopSupportDesk::ShowConversation() {
     for (const char* key : {"Coins", "Gems", "Mission"}) sheet_->SetText(key, Figure(key));
     sheet_->OnClosed = Bind(this, [this](bool accepted) {
         sheet_ = nullptr;
-        if (accepted) WriteMail();
+        if (accepted && !WriteMail()) {
+            ShowConversation();
+            sheet_->SetText("Note", "No mail program opened: write to us");
+        }
     });
 }
 
@@ -40,9 +43,9 @@ std::string DesktopSupportDesk::Figure(const std::string& key) const {
     return number ? fmt::to_string(*number) : std::get<std::string>(found->second);
 }
 
-void DesktopSupportDesk::WriteMail() const {
+bool DesktopSupportDesk::WriteMail() const {
     const std::string subject = EscapeForUrl("Support for player " + user_.Identifier);
-    Engine::Service<Engine::UrlOpener>().Open(fmt::format("mailto:{}?subject={}", Address, subject));
+    return Engine::Service<Engine::UrlOpener>().Open(fmt::format("mailto:{}?subject={}", Address, subject));
 }
 
 }  // namespace Platform

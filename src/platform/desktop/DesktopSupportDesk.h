@@ -29,7 +29,8 @@ public:
 
 private:
     std::string Figure(const std::string& key) const;
-    void WriteMail() const;
+    /// False when no mail program opened; the sheet then stays, with the address on it.
+    bool WriteMail() const;
 
     User user_;
     Values metaData_;

@@ -16,6 +16,8 @@
 #include "server/payments/PriceHelper.h"
 #include "server/requests/RequestBuilder.h"
 #include "server/sync/ServerSyncService.h"
+#include "util/log/AppLogger.h"
+#include "util/log/CoreLoggerChannels.h"
 #include "util/prefs/IPlayerPrefs.h"
 
 namespace Core {
@@ -29,9 +31,20 @@ std::shared_ptr<RequestBuilder> BuilderFor(std::string_view endPoint) {
     return builder;
 }
 
+/// The id is the only key to the account. One that was stored as a number, or that stands in a file that could not be
+/// read as a whole, is taken as its text, before a new account is ever made.
+void RescueUserId(IPlayerPrefs& prefs) {
+    if (!prefs.GetString(PlayerPrefsConst::UID, "").empty()) return;
+    const std::optional<std::string> text = prefs.Salvage(PlayerPrefsConst::UID);
+    if (!text || text->empty()) return;
+    AppLogger::LogWarningCh(CoreLoggerChannels::ServerApi, "The user id {} is rescued from damaged preferences", *text);
+    prefs.SetString(PlayerPrefsConst::UID, *text);
+}
+
 }  // namespace
 
 void ServerManager::LoadAllData() {
+    RescueUserId(*Game().PlayerPrefsManager);
     const bool isKnown = Game().PlayerPrefsManager->HasKey(PlayerPrefsConst::UID);
     CoreActionsList& queue = Game().CoreActions->PreloadActions;
     queue.AddRoutine(RequestBuilder()

@@ -28,11 +28,19 @@ struct SyncFacebookResponse : BaseServerModel {
     BOOST_DESCRIBE_CLASS(SyncFacebookResponse, (BaseServerModel), (Status, model), (), ())
 };
 
+// The server answers with another account, or moves the link, only for a social id that its token proves.
+
+struct ProvenUserInfo : UserInfo {
+    std::string Token;
+};
+BOOST_DESCRIBE_STRUCT(ProvenUserInfo, (UserInfo), (Token))
+
 struct FacebookChooseUserPayload {
     std::string SocId;
     std::string UserId;
+    std::string Token;
 };
-BOOST_DESCRIBE_STRUCT(FacebookChooseUserPayload, (), (SocId, UserId))
+BOOST_DESCRIBE_STRUCT(FacebookChooseUserPayload, (), (SocId, UserId, Token))
 
 struct Outcomes {
     Event<> Success;
@@ -83,7 +91,7 @@ void ChooseUser(const std::string& userId) {
         HidePreloader();
         RestartAs(userId);
     };
-    RequestBuilder(FacebookChooseUserPayload{SocialLogin().UserId(), userId})
+    RequestBuilder(FacebookChooseUserPayload{SocialLogin().UserId(), userId, SocialLogin().AccessToken()})
         .CreateRequest(ServerEndPoints::FacebookChooseUser)
         .SendRequest(InThisLogin(onChosen), &OnServerError);
 }
@@ -104,7 +112,7 @@ void OnLinkAnswered(const std::shared_ptr<SyncFacebookResponse>& answer) {
     OfferChoice(*answer->model);
 }
 
-void Link(const UserInfo& profile) {
+void Link(const ProvenUserInfo& profile) {
     Game().User->SyncState.EnableSync = false;
     RequestBuilder(profile)
         .CreateRequest(ServerEndPoints::FacebookSync)
@@ -113,11 +121,12 @@ void Link(const UserInfo& profile) {
 
 void OnProfile(Platform::GraphResult result) {
     if (!result.Error.empty()) return OnNetworkError(result.Error);
-    const UserInfo profile{.SocId = SocialLogin().UserId(),
-                           .FirstName = result.Fields["first_name"],
-                           .LastName = result.Fields["last_name"],
-                           .Gender = result.Fields["gender"],
-                           .Email = result.Fields["email"]};
+    const ProvenUserInfo profile{{.SocId = SocialLogin().UserId(),
+                                  .FirstName = result.Fields["first_name"],
+                                  .LastName = result.Fields["last_name"],
+                                  .Gender = result.Fields["gender"],
+                                  .Email = result.Fields["email"]},
+                                 SocialLogin().AccessToken()};
     Game().User->SyncForce(InThisLogin([profile](bool) { Link(profile); }));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,8 @@ public:
     virtual std::string GetString(std::string_view key, std::string_view defaultValue) const = 0;
 
     virtual bool HasKey(std::string_view key) const = 0;
+    /// The text that the stored file shows for `key`, whatever its type, even when the file as a whole was unreadable.
+    virtual std::optional<std::string> Salvage(std::string_view key) const = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
 

@@ -21,6 +21,7 @@ public:
     }
 
     bool HasKey(std::string_view key) const override { return Store().HasKey(key); }
+    std::optional<std::string> Salvage(std::string_view key) const override { return Store().Salvage(key); }
     void DeleteKey(std::string_view key) override { Store().DeleteKey(key); }
     void DeleteAll() override { Store().DeleteAll(); }
     void Save() override { Store().Save(); }

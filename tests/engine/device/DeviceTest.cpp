@@ -143,6 +143,24 @@ TEST_F(Device, EveryUnreadablePreferencesFileIsKept) {
     }
 }
 
+TEST_F(Device, AValueCanBeSalvagedAsTextFromAFileThatDidNotKeepItWell) {
+    Log.AllowError("unreadable");
+    const std::pair<std::string, std::optional<std::string>> files[] = {
+        {R"({"UID": 123456789012345678901234, "Music": 1})", "123456789012345678901234"},
+        {R"({"UID": -1.5e3})", "-1.5e3"},
+        {R"({"Music": 1, "UID": "ab\"c", "SFX": 0.)", "ab\"c"},
+        {R"({"UID": "old", "UID": "new"})", "new"},
+        {R"({"Note": "\"UID\": \"evil\"", "UID" : "good"})", "good"},
+        {R"({"XUID": "x", "UID": {}, "UID2": "y"})", std::nullopt},
+        {R"({"UID": "unfinished)", std::nullopt},
+    };
+    for (const auto& [text, salvaged] : files) {
+        ReplaceFile(PrefsFile(), text);
+        EXPECT_EQ(Preferences(PrefsFile()).Salvage("UID"), salvaged) << text;
+    }
+    EXPECT_EQ(Preferences(PrefsFile()).Salvage("UID"), std::nullopt) << "a fresh file";
+}
+
 TEST_F(Device, JobsRunOffTheMainThreadAndCompleteOnItInOrderEvenAfterAFault) {
     Log.ExpectError("no luck");
     const auto mainThread = std::this_thread::get_id();

@@ -230,6 +230,34 @@ TEST_F(DrawTest, BlendsOnTheGraphicsCardWithoutDarkFringes) {
     EXPECT_EQ(capture().At(320, 180), (Pixel{153, 51, 51, 255}));
 }
 
+TEST_F(DrawTest, ADamagedPictureIsReportedOnceHoweverOftenItIsDrawn) {
+    const Testing::TempDirectory overlay;
+    const std::filesystem::path sprites = overlay.Path() / "app" / "sprites";
+    create_directories(sprites);
+    const std::string png = Resources::FindFile("sprites/icons/coin.png").value();
+    const std::pair<const char*, std::string> damaged[] = {{"cut", png.substr(0, 12)},
+                                                           {"foreign", std::string(200, 'x')}};
+    for (const auto& [name, bytes] : damaged) {
+        ReplaceFile(sprites / fmt::format("{}.png", name), bytes);
+        ReplaceFile(sprites / fmt::format("{}.png.json", name), R"({"Size": [100, 100]})");
+    }
+    Config.ContentOverlayDir = overlay.Path();
+    RestartEngine();
+    Log.AllowError("Preparing a picture");
+
+    Screen::SetPixelSize({640, 360});
+    const auto camera = SceneObject::Create("Camera")->Add<Camera>();
+    camera->Object().SetPosition(kCenter);
+    camera->Background = {1, 1, 1};
+    for (const auto& [name, bytes] : damaged) AddSquare(1, {kCenter, 0})->Sprite = Resources::Load<Sprite>(name);
+    AddSquare(2, {kCenter + Vec2(300, 0), 0});
+    for (int frame = 0; frame < 5; ++frame) {
+        EXPECT_NE(Service<Window>().Capture().At(420, 180), (Pixel{255, 255, 255, 255})) << "the rest is drawn";
+    }
+    EXPECT_EQ(Log.Count("Preparing a picture: sprites/cut.png"), 1);
+    EXPECT_EQ(Log.Count("Preparing a picture: sprites/foreign.png"), 1);
+}
+
 TEST_F(DrawTest, TheKitsButtonsCanBeTappedUntilAPopupCoversThem) {
     LoadScene("KitSampler");
     RunFor(1);

@@ -205,6 +205,15 @@ TEST_F(WidgetTest, AFieldTakesTypingOnlyWhileItHasTheFocusAndShowsItLiterally) {
     EXPECT_EQ(shown.size(), 5);
 }
 
+TEST_F(WidgetTest, AMaskedFieldKeepsWhatIsTypedAndShowsADotForEachLetter) {
+    Tap("Password");
+    Send(TextTyped{"<pé>"});
+    PressKey(Key::Enter);
+    Step();
+    EXPECT_EQ(On<TextInput>("Password")->Value(), "<pé>");
+    EXPECT_EQ(On<Text>("Password")->Content(), "\u2022\u2022\u2022\u2022");
+}
+
 TEST_F(WidgetTest, AKeyGoesDownForOneFrameHoweverLongItIsHeld) {
     PressKey(Key::Space);
     EXPECT_TRUE(Service<Input>().KeyWentDown(Key::Space));

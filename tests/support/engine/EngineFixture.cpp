@@ -100,6 +100,12 @@ void EngineFixture::PressKey(Engine::Key key) {
     Send(Engine::KeyPressed{key});
 }
 
+void EngineFixture::TypeInto(const WidgetQuery& field, const std::string& text) {
+    Tap(field);
+    Send(Engine::TextTyped{text});
+    PressKey(Engine::Key::Enter);
+}
+
 void EngineFixture::Send(Engine::InputEvent event) {
     Engine::Service<Engine::Input>().Push(std::move(event));
     Step();

@@ -61,6 +61,8 @@ protected:
     void Drag(const WidgetQuery& widget, Engine::Vec2 by, double seconds = 0.5);
     void Hover(const WidgetQuery& widget);
     void PressKey(Engine::Key key);
+    /// Taps a text field, types into it and presses Enter.
+    void TypeInto(const WidgetQuery& field, const std::string& text);
     /// Lets the game see one event, in the next frame.
     void Send(Engine::InputEvent event);
 
