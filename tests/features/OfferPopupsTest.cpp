@@ -336,10 +336,12 @@ TEST_F(Surveys, WithoutFourQuestionsCloseAndSendNothing) {
 
 // The social bonus
 
-TEST_F(OfferPopups, ForASocialLinkPayOnceAndTheServerHasItAfterTheRestart) {
+TEST_F(OfferPopups, ForASocialLinkPayOnceAndTheServerHasItAfterTheRestartHoweverSlowly) {
     Enter();
     ASSERT_TRUE(Open<FacebookBonusPopup>(kSocial));
     Screenshot("offer-social");
+    // The new balance arrives late, and the next login must not overtake it.
+    Server.On("api/user-main/put").Delay(std::chrono::milliseconds(300));
     Tap("Link");
     RunFor(0.6);
     Tap("SignInSheet/Window/Accept");
