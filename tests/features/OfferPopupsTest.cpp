@@ -25,6 +25,8 @@
 #include "server/payments/PriceModel.h"
 #include "support/GameFixture.h"
 #include "util/files/FileSystemApi.h"
+#include "util/prefs/PlayerPrefsConst.h"
+#include "util/prefs/PlayerPrefsManager.h"
 
 namespace Features {
 namespace {
@@ -165,6 +167,23 @@ TEST_F(OfferPopups, OfPacksSellTheLastPriceOnTheirLastItemsAndSayWhatTheyBrought
     EXPECT_EQ(StoredCoinsGained(), 30'000'000);
 }
 
+TEST_F(OfferPopups, OfPacksThrobOnlyTheItemsTheyHave) {
+    Enter();
+    Offer(kPacks).OpenPopup(Engine::Resources::FindTemplate<BaseBonusOfferPopup>("Offers/TwoPacks"));
+    const Ref popup = Popup<MultiItemOfferController>();
+    ASSERT_TRUE(popup);
+    const Ref<SceneObject> item = popup->Items.at(0);
+    const Engine::Vec3 rest = item->LocalPosition();
+    float widest = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        Step();
+        widest = std::max(widest, glm::distance(item->LocalPosition(), rest));
+    }
+    EXPECT_GT(widest, 1);
+    EXPECT_LE(widest, glm::length(popup->Strength) + 0.01f);
+    EXPECT_TRUE(Popup<MultiItemOfferController>());
+}
+
 TEST_F(OfferPopups, ForMoneyCloseAtOnceWithoutAPrice) {
     Enter();
     for (const char* name : {"Offers/WelcomeOffer", "Offers/PacksOffer"}) {
@@ -274,6 +293,21 @@ TEST_F(Surveys, WithAHighScoreSendTheAnswersAndOpenTheStorePage) {
     EXPECT_FALSE(Popup<FeedbackPopup>()) << "a player who has answered never sees it again";
 }
 
+TEST_F(Surveys, OpenOnlyAWebPageForAStore) {
+    for (const char* page : {"", "file:///etc/passwd", "mailto:pilot@orbireel.example"}) {
+        Server.EditData("settings.json", [&](Json& settings) { settings["Urls"]["Market"]["GooglePlay"] = page; });
+        // A new player each time, for the answers mark the one who gave them.
+        Core::PlayerPrefsManager().SetString(Core::PlayerPrefsConst::UID, Server.NewAccount({{"CurrentMission", 4}}));
+        RestartEngine();
+        const Ref survey = OpenSurvey();
+        ASSERT_TRUE(survey) << page;
+        Answer(*survey, {5, 5, 5, 5});
+        EXPECT_THAT(OpenedLinks(), IsEmpty()) << page;
+        EXPECT_TRUE(Engine::FindObject("Thanks")) << page;
+        survey->ClosePopup(false);
+    }
+}
+
 TEST_F(Surveys, WithALowScoreAskForACommentAndSendItWithTheAnswers) {
     const Ref survey = OpenSurvey();
     ASSERT_TRUE(survey);
@@ -281,6 +315,7 @@ TEST_F(Surveys, WithALowScoreAskForACommentAndSendItWithTheAnswers) {
     EXPECT_THAT(SentFeedback(), IsEmpty());
     EXPECT_THAT(OpenedLinks(), IsEmpty());
     EXPECT_FALSE(CanTap("Comment/Send")) << "nothing to send yet";
+    Screenshot("survey-comment-empty");
 
     Tap("Comment/Field");
     Send(Engine::TextTyped{"More planets"});

@@ -7,6 +7,7 @@
 #include "core/scenes/SceneController.h"
 #include "engine/base/Service.h"
 #include "engine/device/UrlOpener.h"
+#include "engine/draw/SortingGroup.h"
 #include "engine/reflect/Instantiate.h"
 #include "engine/text/Text.h"
 #include "engine/widgets/Button.h"
@@ -53,9 +54,8 @@ void FeedbackPopup::InitOffer() {
     for (const Ref<FeedbackStep>& step : Steps) step->Init(Bind(this, &FeedbackPopup::StepChoosed));
     MakeStepMarks();
 
-    SendFeedbackButton->SetEnabled(false);
-    FeedbackInput->OnChanged.Add(
-        Bind(this, [this](const std::string& text) { SendFeedbackButton->SetEnabled(!text.empty()); }));
+    FeedbackInput->OnChanged.Add(Bind(this, &FeedbackPopup::OnCommentChanged));
+    OnCommentChanged(FeedbackInput->Value());
     SendFeedbackButton->OnClick.Add(Bind(this, &FeedbackPopup::SendComment));
     RewardButton->OnClick.Add(Bind(this, &FeedbackPopup::GetReward));
     Steps.at(currentStep_)->Object().SetActive(true);
@@ -67,6 +67,13 @@ void FeedbackPopup::MakeStepMarks() {
         mark->SetNumber(i + 1, false);
         mark->Object().SetActive(true);
         stepsNumbers_.push_back(mark);
+    }
+}
+
+void FeedbackPopup::OnCommentChanged(const std::string& text) {
+    SendFeedbackButton->SetEnabled(!text.empty());
+    if (const Ref look = SendFeedbackButton->Object().Find<Engine::SortingGroup>()) {
+        look->Color = text.empty() ? kCannotSend : Engine::Color{};
     }
 }
 

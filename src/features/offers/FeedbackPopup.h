@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Math.h"
 #include "features/offers/BaseBonusOfferPopup.h"
 #include "server/sync/BaseServerModel.h"
 
@@ -67,7 +68,11 @@ protected:
 private:
     /// At once: `time` is not used.
     Routine SwitchView(Ref<SceneObject> from, Ref<SceneObject> to, Ref<Engine::Blocker> clickBlocker, float time);
+    /// Grey and deaf while the comment is empty.
+    static constexpr Engine::Color kCannotSend{0.55f, 0.55f, 0.62f, 1};
+
     void MakeStepMarks();
+    void OnCommentChanged(const std::string& text);
     void SendComment();
     void OpenStorePage() const;
 
