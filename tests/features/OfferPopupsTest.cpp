@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "core/popups/PopupManager.h"
@@ -182,6 +184,32 @@ TEST_F(OfferPopups, OfPacksThrobOnlyTheItemsTheyHave) {
     EXPECT_GT(widest, 1);
     EXPECT_LE(widest, glm::length(popup->Strength) + 0.01f);
     EXPECT_TRUE(Popup<MultiItemOfferController>());
+}
+
+TEST_F(OfferPopups, OfPacksAreGrantedOnceWhenAReloginOvertakesTheAnswerToTheReport) {
+    Enter();
+    Server.On("api/payment", 1).HoldAnswer();
+    const Ref popup = Open<MultiItemOfferController>(kPacks);
+    ASSERT_TRUE(popup);
+    Tap(popup->BuyItems.at(0)->BuyButton);
+    RunFor(0.5);
+    Runtime().SetWaitsForWork(false);
+    Tap("StoreSheet/Window/Accept");
+    for (int frame = 0; frame < 5000 && Stored()["MoneySpent"] != 4.99; ++frame) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(Stored()["MoneySpent"], 4.99);
+
+    Game().Relogin();
+    Server.Release();
+    Runtime().SetWaitsForWork(true);
+    RunToLobby();
+    RunFor(2);
+    EXPECT_EQ(StoredCoinsGained(), 12'000'000);
+    EXPECT_EQ(Game().User->Coins(), coins_ + 12'000'000);
+    EXPECT_TRUE(IsStoredCollected(kPacks));
+    EXPECT_THAT(Core::FileSystemApi::GetFiles(Core::FileSystemApi::GetMainPath(), "pay_*"), IsEmpty());
 }
 
 TEST_F(OfferPopups, ForMoneyCloseAtOnceWithoutAPrice) {
