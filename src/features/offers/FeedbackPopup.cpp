@@ -56,6 +56,7 @@ void FeedbackPopup::InitOffer() {
 
     FeedbackInput->OnChanged.Add(Bind(this, &FeedbackPopup::OnCommentChanged));
     OnCommentChanged(FeedbackInput->Value());
+    SendFeedbackButton->OnDown.Add(&ClickSound);
     SendFeedbackButton->OnClick.Add(Bind(this, &FeedbackPopup::SendComment));
     RewardButton->OnClick.Add(Bind(this, &FeedbackPopup::GetReward));
     Steps.at(currentStep_)->Object().SetActive(true);
