@@ -52,7 +52,15 @@ protected:
             "Resources": [{"Res": "Popup", "Name": "Offers/Popup"},
                           {"Res": "LobbyButton", "Name": "Offers/Button", "Pos": {"x": 10, "y": 5, "z": 0}}]})");
         offer.merge_patch(changes);
-        Server.EditData("offers.json", [&](Json& offers) { offers.push_back(offer); });
+        Server.EditData("offers.json", [&](Json& offers) {
+            // The shipped offers would only get in the way of this one.
+            Json kept = Json::array();
+            for (const Json& shipped : offers) {
+                if (shipped["PromoId"] == "AssetBundles") kept.push_back(shipped);
+            }
+            offers = std::move(kept);
+            offers.push_back(offer);
+        });
     }
 
     /// Sold in the store at a price of its own.

@@ -7,7 +7,9 @@
 #include "core/scenes/GameScenes.h"
 #include "core/scenes/SceneController.h"
 #include "engine/text/Text.h"
+#include "features/framework/FeaturesCollection.h"
 #include "features/missions/MissionsManager.h"
+#include "features/offers/BaseOfferManager.h"
 #include "server/account/GiftModel.h"
 #include "server/account/ServerManager.h"
 #include "server/account/UserController.h"
@@ -33,6 +35,10 @@ constexpr int kLargestMultiplier = 6;
 constexpr char kSlotWithMultiplier[] = "1_Vivudar";
 constexpr char kMissionSuffix[] = "_Mission";
 constexpr char kPaymentPath[] = "api/payment";
+constexpr int kPricedInDollars = 2;
+// The survey pays only a player who has never answered it, and the social bonus only one who links anew.
+constexpr char kSurvey[] = "Survey";
+constexpr char kSocialBonus[] = "SocialBonus";
 
 std::string FreePurchaseKey(const Json& price) {
     return fmt::format("{}_{}", price.at("PromoId").get<std::string>(), price.at("Price").get<double>());
@@ -48,6 +54,13 @@ int ShownMultiplier() {
 Bookkeeper::Bookkeeper(const TestServer& server, Diary& diary) : server_(server), diary_(diary) {
     for (const Json& gift : server.ReadData("gifts.json")) gifts_[gift.at("Id")] = gift;
     for (const Json& price : server.ReadData("prices.json")) prices_[price.at("Id")] = price;
+    for (const Json& offer : server.ReadData("offers.json")) {
+        const Json config = offer.value("Config", Json::object());
+        const Json unlock = config.value("Unlock", Json::object());
+        if (config.contains("CollectReward") && unlock.value("PriceType", 0) != kPricedInDollars) {
+            offerRewards_[offer.at("PromoId")] = config.at("CollectReward");
+        }
+    }
     for (const Json& planet : server.ReadData("planets.json")) {
         const std::string slotId = planet.at("Slot");
         machines_[slotId] = server.ReadData("slots/" + slotId + ".json");
@@ -69,6 +82,7 @@ void Bookkeeper::Follow() {
     FollowMissions();
     FollowGifts();
     FollowUnlocks();
+    FollowOffers();
     Compare();
 }
 
@@ -87,6 +101,16 @@ void Bookkeeper::OpenBooks() {
     waitingGifts_.clear();
     for (const auto& [id, gift] : gifts_) {
         if (server_.Stored(userId_, Kind::Gift, id).is_null()) waitingGifts_.insert(id);
+    }
+
+    waitingOffers_.clear();
+    for (const auto& [promoId, reward] : offerRewards_) {
+        const Json record = server_.Stored(userId_, Kind::Promo, promoId);
+        if (!record.is_null() && record.at("JsonValue").value("Collected", 0) == 1) continue;
+        if (promoId == kSurvey && stored.value("Feedback", false)) continue;
+        const Json socialId = stored.value("SocialId", Json());
+        if (promoId == kSocialBonus && socialId.is_string() && !socialId.get<std::string>().empty()) continue;
+        waitingOffers_.insert(promoId);
     }
 
     const Json counts = server_.Stored(userId_, Kind::Promo, "FreePurchases");
@@ -279,6 +303,19 @@ void Bookkeeper::FollowUnlocks() {
     if (user_->OpenSlots().size() == openSlots_) return;
     EXPECT_LE(++openSlots_, machines_.size()) << "a slot has been unlocked twice";
     Book("slot unlocked", 0, -kUnlockGems);
+}
+
+void Bookkeeper::FollowOffers() {
+    std::erase_if(waitingOffers_, [this](const std::string& promoId) {
+        const auto& offers = Game().BonusItems->Collection();
+        const auto offer = offers.find(promoId);
+        if (offer == offers.end() || !offer->second->UserData() || offer->second->UserData()->Collected() != 1) {
+            return false;
+        }
+        const Json& reward = offerRewards_.at(promoId);
+        Book("offer " + promoId + " collected", reward.value("Coins", int64_t{0}), reward.value("Gems", int64_t{0}));
+        return true;
+    });
 }
 
 void Bookkeeper::BeginPurchase(const std::shared_ptr<Core::PriceModel>& price) {

@@ -87,6 +87,7 @@ private:
     void FollowMissions();
     void FollowGifts();
     void FollowUnlocks();
+    void FollowOffers();
     void BeginPurchase(const std::shared_ptr<Core::PriceModel>& price);
     void GrantPurchase(const std::shared_ptr<Core::PriceModel>& price);
     void ClaimReceipt(const std::string& priceId);
@@ -99,6 +100,7 @@ private:
     std::map<std::string, Json> gifts_;
     std::map<std::string, Json> prices_;
     std::map<int, Json> missions_;
+    std::map<std::string, Json> offerRewards_;  // of those that pay for a deed, not a purchase
 
     // This login
     Ref<Core::UserController> user_;
@@ -109,6 +111,7 @@ private:
     int mission_ = 0;
     size_t openSlots_ = 0;
     std::set<std::string> waitingGifts_;
+    std::set<std::string> waitingOffers_;         // whose reward is due once they are collected
     std::map<std::string, Series> series_;        // by record
     std::map<std::string, int> purchasesToFree_;  // paid since the last free one, by the server's key
     bool isPurchaseFree_ = false;

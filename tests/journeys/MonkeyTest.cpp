@@ -30,9 +30,25 @@ constexpr double kLongestWayBack = 90;          // seconds, or after the bonus w
 /// How much likelier than any other a widget is to be chosen, by the end of its path. Left to even chances, a monkey
 /// would leave every slot before its reels had stopped.
 constexpr std::pair<std::string_view, double> kAppetites[] = {
-    {"/Spin", 14},      {"/FreeSpin", 14}, {"/StopAuto", 2},  {"/Play", 8},       {"/Go", 3},
-    {"/Close", 4},      {"/Accept", 3},    {"/ToMap", 0.4},   {"/Settings", 0.3}, {"/Paytable", 0.3},
-    {"/BuyCoins", 0.2}, {"/BuyGems", 0.2}, {"/Support", 0.3}, {"/Help", 0.3},
+    {"/Spin", 14},
+    {"/FreeSpin", 14},
+    {"/StopAuto", 2},
+    {"/Play", 8},
+    {"/Go", 3},
+    {"/Close", 4},
+    {"/Accept", 3},
+    {"/ToMap", 0.4},
+    {"/Settings", 0.3},
+    {"/Paytable", 0.3},
+    {"/BuyCoins", 0.2},
+    {"/BuyGems", 0.2},
+    {"/Support", 0.3},
+    {"/Help", 0.3},
+    // The offers: their lobby buttons, a survey's stars and comment, and the social link.
+    {"Button(Clone)/Face", 2},
+    {"Star(Clone)", 8},
+    {"/Send", 2},
+    {"/Link", 1.5},
 };
 
 /// What a player taps who wants to spin, the most pressing first. It never leaves a slot, so one that sticks is found.

@@ -4,11 +4,13 @@
 #include "core/scenes/SceneController.h"
 #include "core/sound/SoundManager.h"
 #include "engine/text/Text.h"
+#include "engine/widgets/Button.h"
 #include "features/missions/MissionModel.h"
 #include "features/missions/MissionsManager.h"
 #include "features/missions/view/MissionCompletePopup.h"
 #include "features/missions/view/MissionsPopup.h"
 #include "features/missions/view/StoryModePopup.h"
+#include "features/offers/BaseBonusOfferPopup.h"
 #include "lobby/freemode/FreemodeItem.h"
 #include "lobby/shop/BuyItem.h"
 #include "lobby/shop/BuyMenuController.h"
@@ -85,8 +87,20 @@ protected:
         EXPECT_FALSE(Core::PopupManager::CurrentPopup());
     }
 
+    /// Offers show themselves on the way, and this player turns each down.
+    void DeclineOffers() {
+        RunFor(1);
+        while (const Ref offer = Engine::FindInScene<Features::BaseBonusOfferPopup>()) {
+            Look("offer");
+            Tap(offer->CloseButton);
+            RunFor(1);
+        }
+    }
+
     void EnterMission(const std::string& slotId, int number) {
+        DeclineOffers();
         if (!HasPopup<MissionsPopup>()) Press("Go", "map", 2);
+        DeclineOffers();
         Press("Movable/Play", "trail");
         WaitForSlot(slotId);
         ASSERT_TRUE(Missions().Config());

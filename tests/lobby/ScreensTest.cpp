@@ -6,15 +6,19 @@
 #include "core/popups/PopupManager.h"
 #include "core/scenes/LoadScene.h"
 #include "core/scenes/SceneController.h"
+#include "engine/content/Resources.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Mask.h"
 #include "engine/draw/Screen.h"
 #include "engine/text/Text.h"
 #include "engine/widgets/ScrollArea.h"
+#include "features/framework/FeaturesCollection.h"
 #include "features/missions/MissionsManager.h"
 #include "features/missions/view/MissionCompletePopup.h"
 #include "features/missions/view/MissionsPopup.h"
 #include "features/missions/view/StoryModePopup.h"
+#include "features/offers/BaseOfferManager.h"
+#include "features/offers/FeedbackPopup.h"
 #include "lobby/LobbyController.h"
 #include "lobby/popups/ChooseUserAccountPopup.h"
 #include "lobby/popups/DisconnectPopup.h"
@@ -24,6 +28,7 @@
 #include "lobby/shop/PaymentPopUpController.h"
 #include "server/account/GiftModel.h"
 #include "server/account/UserController.h"
+#include "server/payments/PriceHelper.h"
 #include "server/payments/VirtualPriceType.h"
 #include "support/GameFixture.h"
 #include "util/rewards/CollectReward.h"
@@ -189,9 +194,49 @@ protected:
         Shoot("error");
         BackToTheLobby();
 
+        ShootOffers();
+
         Tap("FreeMode");
         ASSERT_TRUE(WaitForScene("Freemode"));
         Shoot("freemode");
+        BackToTheLobby();
+    }
+
+    /// Their prices and rewards follow the wallet too; the first pack brings no gems, to show an empty figure.
+    void ShootOffers() {
+        using Features::BaseBonusOfferPopup;
+        const auto offer = [](const char* promoId) -> Features::BaseOfferManager& {
+            return *Game().BonusItems->Collection().at(promoId);
+        };
+        const auto open = [&](const char* promoId, const char* popup) {
+            offer(promoId).OpenPopup(Resources::FindTemplate<BaseBonusOfferPopup>(popup));
+        };
+        for (const char* promoId : {"WelcomeOffer", "SupplyPacks"}) {
+            for (const auto& price : Core::PriceHelper::FindByPromoType(promoId)) {
+                price->Coins = Amount(*price->Coins);
+                price->OldCoins = Amount(price->OldCoins.value_or(0));
+                price->Gems = price == Core::PriceHelper::FindByPromoType(promoId).front() && big_ == 0
+                                  ? std::optional<int64_t>()
+                                  : Amount(price->Gems.value_or(0));
+            }
+        }
+        offer("Survey").Balance()->Config.CollectReward[Core::RewardType::Coins] = Amount(2'000'000);
+
+        open("WelcomeOffer", "Offers/WelcomeOffer");
+        Shoot("offer-welcome");
+        BackToTheLobby();
+        open("SupplyPacks", "Offers/PacksOffer");
+        Shoot("offer-packs");
+        BackToTheLobby();
+        open("Survey", "Offers/Survey");
+        Shoot("offer-survey");
+        for (int step = 0; step < Features::FeedbackPopup::QuestionCount; ++step) {
+            FindInScene<Features::FeedbackPopup>()->StepChoosed(4);
+        }
+        Shoot("offer-survey-thanks");
+        BackToTheLobby();
+        open("SocialBonus", "Offers/SocialBonus");
+        Shoot("offer-social");
         BackToTheLobby();
     }
 

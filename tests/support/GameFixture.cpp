@@ -36,6 +36,9 @@ void GameFixture::SetUp() {
     StartEngine();
     if (IsFirstVisit) return;
     Server.EditData("gifts.json", [](TestServer::Json& gifts) { gifts.clear(); });
+    Server.EditData("offers.json", [](TestServer::Json& offers) {
+        for (TestServer::Json& offer : offers) offer["FirstShow"] = false;
+    });
     Core::PlayerPrefsManager().SetInt(Core::PlayerPrefsConst::GDPR, 1);
 }
 

@@ -37,8 +37,8 @@ protected:
     void WriteSettings(std::string_view yaml);
 
     TestServer Server;
-    /// Set it in the constructor. Otherwise consent has been given and the server offers no gifts, so that the lobby
-    /// opens without a popup.
+    /// Set it in the constructor. Otherwise consent has been given, the server offers no gifts and no offer shows
+    /// itself, so that the lobby opens without a popup.
     bool IsFirstVisit = false;
     /// The shipped bundles are in the cache from the start, as links to the built files, which spares every test their
     /// download. Clear it before `SetUp` for a first installation, or to change a cached file.

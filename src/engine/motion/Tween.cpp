@@ -235,6 +235,10 @@ Tween Tween::ShakePosition(const Ref<SceneObject>& object, Shake shake, float se
     return {object, std::make_unique<ShakeMotion>(object, kLocalPosition, shake, seconds), seconds, Ease::Linear};
 }
 
+Tween Tween::ShakeScale(const Ref<SceneObject>& object, Shake shake, float seconds) {
+    return {object, std::make_unique<ShakeMotion>(object, kScale, shake, seconds), seconds, Ease::Linear};
+}
+
 Tween Tween::Value(const Ref<Tracked>& owner, float& field, float to, float seconds) {
     return {owner, MoveValue([&field] { return field; }, [&field](float value) { field = value; }, to), seconds};
 }

@@ -68,6 +68,8 @@ public:
                             PathOptions options = {});
     /// A shake ends where it began. Its default ease is linear.
     static Tween ShakePosition(const Ref<SceneObject>& object, Shake shake, float seconds);
+    /// The same about the object's own scale, so that a tile throbs where it stands.
+    static Tween ShakeScale(const Ref<SceneObject>& object, Shake shake, float seconds);
 
     // Renderers and sorting groups
 

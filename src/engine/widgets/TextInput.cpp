@@ -33,6 +33,13 @@ std::string Literally(std::string_view text) {
 
 }  // namespace
 
+void TextInput::SetValue(std::string value) {
+    if (value == value_) return;
+    value_ = std::move(value);
+    OnChanged.Raise(value_);
+    if (IsAlive()) Changed.Invoke(value_);
+}
+
 void TextInput::OnUpdate() {
     Input& input = Service<Input>();
     if (input.PointerWentDown()) {
@@ -69,7 +76,7 @@ void TextInput::Type(std::string_view text) {
     for (const char32_t letter : Letters(text)) {
         if (std::ssize(letters) < MaxLength) letters += std::max(letter, U' ');  // a pasted line break is a blank
     }
-    value_ = Utf8::Encode(letters);
+    SetValue(Utf8::Encode(letters));
 }
 
 void TextInput::Press(Key key) {
@@ -78,7 +85,7 @@ void TextInput::Press(Key key) {
 
     std::u32string letters = Letters(value_);
     letters.pop_back();
-    value_ = Utf8::Encode(letters);
+    SetValue(Utf8::Encode(letters));
 }
 
 }  // namespace Engine

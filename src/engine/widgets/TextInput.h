@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/base/Event.h"
+#include "engine/reflect/CallList.h"
 #include "engine/widgets/Widget.h"
 
 namespace Engine {
@@ -13,7 +15,12 @@ enum class Key;
 class TextInput final : public Widget {
 public:
     const std::string& Value() const { return value_; }
-    void SetValue(std::string value) { value_ = std::move(value); }
+    /// Raises the change events when the text differs.
+    void SetValue(std::string value);
+
+    /// With the new text, after each change that typing, a deletion or `SetValue` makes.
+    Event<const std::string&> OnChanged;
+    CallList Changed;
 
     Ref<Text> Label;
     Ref<SceneObject> Placeholder;  // shown while the field is empty and has no focus
@@ -34,7 +41,7 @@ private:
     double lastEditTime_ = 0;
     bool hasFocus_ = false;
 
-    BOOST_DESCRIBE_CLASS(TextInput, (Widget), (Label, Placeholder, MaxLength, Masked), (), (value_))
+    BOOST_DESCRIBE_CLASS(TextInput, (Widget), (Changed, Label, Placeholder, MaxLength, Masked), (), (value_))
 };
 
 }  // namespace Engine

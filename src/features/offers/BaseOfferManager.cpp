@@ -194,7 +194,10 @@ void BaseOfferManager::Collected(bool broadcast) {
 }
 
 void BaseOfferManager::CollectedBonus(const std::shared_ptr<Core::PriceModel>& priceVO) {
-    if (priceVO->PromoId == PromoId()) Collected(true);
+    if (priceVO->PromoId != PromoId()) return;
+    Collected(true);
+    // A purchase may be granted with no popup open to send the record, and a once-only offer must not sell again.
+    userData_->SyncForce();
 }
 
 void BaseOfferManager::CalculateShows() {

@@ -68,7 +68,8 @@ void ResumeSync() {
 
 void RestartAs(const std::string& userId) {
     Announce(OnSuccess());
-    Game().User->ChangeId(userId);
+    // What a listener has paid must be stored before the next login reads the balance.
+    Game().User->SyncForce(InThisLogin([userId](bool) { Game().User->ChangeId(userId); }));
 }
 
 void OnNetworkError(const std::string& error) {

@@ -11,7 +11,7 @@ inline constexpr char ChooseAccountPopup[] = "ChooseUserAccountPopup";
 void Login();
 
 // Raising either one empties both. A login that the player gives up raises neither.
-/// Just before the game starts again.
+/// Just before the game starts again, which waits for the player's balance to be stored.
 Event<>& OnSuccess();
 Event<>& OnError();
 

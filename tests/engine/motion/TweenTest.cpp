@@ -219,16 +219,30 @@ TEST_F(TweenTest, APathIsTravelledAtAnEvenSpeedFacingAhead) {
 }
 
 TEST_F(TweenTest, AShakeStaysWithinItsStrengthAndEndsWhereItBegan) {
-    const Vec3 rest(40, 50, 3);
-    Box->SetLocalPosition(rest);
-    const Tween shake = Tween::ShakePosition(Box, {.Strength = {5, 5, 0}}, 1);
-    float widest = 0;
-    ASSERT_TRUE(WaitUntil([&] {
-        widest = std::max(widest, glm::distance(Box->LocalPosition(), rest));
-        return !shake.IsActive();
-    }));
-    EXPECT_NEAR(widest, 5, 0.01f);
-    EXPECT_EQ(Box->LocalPosition(), rest);
+    using Read = Vec3 (*)(const SceneObject&);
+    const Read position = [](const SceneObject& box) { return box.LocalPosition(); };
+    const Read scale = [](const SceneObject& box) { return box.LocalScale(); };
+    struct Case {
+        const char* Name;
+        Tween (*Shake)(const Ref<SceneObject>&, Engine::Shake, float);
+        Read Shaken;
+        Read Still;
+    };
+    for (const Case& each : {Case{"position", &Tween::ShakePosition, position, scale},
+                             Case{"scale", &Tween::ShakeScale, scale, position}}) {
+        const Vec3 rest(40, 50, 3);
+        Box->SetLocalPosition(rest);
+        Box->SetLocalScale(rest);
+        const Tween shake = each.Shake(Box, {.Strength = {5, 5, 0}}, 1);
+        float widest = 0;
+        ASSERT_TRUE(WaitUntil([&] {
+            widest = std::max(widest, glm::distance(each.Shaken(*Box), rest));
+            EXPECT_EQ(each.Still(*Box), rest) << each.Name;
+            return !shake.IsActive();
+        })) << each.Name;
+        EXPECT_NEAR(widest, 5, 0.01f) << each.Name;
+        EXPECT_EQ(each.Shaken(*Box), rest) << each.Name;
+    }
 }
 
 }  // namespace

@@ -191,6 +191,8 @@ TEST_F(WidgetTest, ASliderJumpsToAPressButNotOnItsThumbAndMovesWithItsScrollArea
 
 TEST_F(WidgetTest, AFieldTakesTypingOnlyWhileItHasTheFocusAndShowsItLiterally) {
     const Ref comment = On<TextInput>("Comment");
+    std::vector<std::string> changes;
+    comment->OnChanged.Add(Unowned([&](const std::string& text) { changes.push_back(text); }));
     Send(TextTyped{"lost"});
     Tap("Comment");
     Send(TextTyped{"<s>\nñé too long"});
@@ -199,6 +201,10 @@ TEST_F(WidgetTest, AFieldTakesTypingOnlyWhileItHasTheFocusAndShowsItLiterally) {
     EXPECT_FALSE(Service<Input>().KeyWentDown(Key::Escape));
     Send(TextTyped{"x"});
     EXPECT_EQ(comment->Value(), "<s> ñ");
+    EXPECT_THAT(changes, ElementsAre("<s> ñé", "<s> ñ"));
+    comment->SetValue("<s> ñ");
+    comment->SetValue("");
+    EXPECT_THAT(changes, ElementsAre("<s> ñé", "<s> ñ", ""));
 
     std::vector<MarkedLetter> shown;
     ParseMarkup(comment->Label->Content(), shown);
