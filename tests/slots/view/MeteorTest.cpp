@@ -3,11 +3,15 @@
 #include "core/GameCore.h"
 #include "core/events/AppEvents.h"
 #include "core/events/EventManager.h"
+#include "core/scenes/LoadScene.h"
 #include "engine/base/Clock.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/Screen.h"
 #include "engine/objects/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/reflect/Instantiate.h"
 #include "engine/text/Text.h"
+#include "server/account/UserController.h"
 #include "slots/view/bonus/meteor/Enemy.h"
 #include "slots/view/bonus/meteor/FollowThePath.h"
 #include "slots/view/bonus/meteor/LevelController.h"
@@ -472,6 +476,106 @@ TEST_F(Meteor, PlanetsDriftByEachOncePerPassAndAnEmptyListMakesNone) {
     MakeLevel();
     RunFor(12);
     EXPECT_EQ(Engine::FindAllInScene<DirectMoving>().size(), 3u);
+}
+
+// The shipped scene
+
+/// The shooter's scene on its own, flown by a pilot that holds the finger down and drags the ship under the nearest
+/// enemy while it edges away from falling shots.
+class MeteorScene : public Testing::LobbyFixture {
+protected:
+    void Enter() {
+        Core::LoadScene::BonusGame("5_Meteor");
+        ASSERT_TRUE(WaitForScene("BG_5_Meteor"));
+        Level = Engine::FindInScene<LevelController>();
+        ASSERT_TRUE(Level);
+    }
+
+    /// Steps `seconds`, steering all the while.
+    void Fly(double seconds) {
+        const double until = Engine::Clock::GameTime() + seconds;
+        while (Engine::Clock::GameTime() < until && !HasFailure()) {
+            Steer();
+            Step();
+        }
+    }
+
+    void Steer() {
+        const auto ship = Player::Instance();
+        const auto camera = Engine::Camera::Main();
+        if (!ship || !camera) return Release();
+        const Vec3 at = ship->Object().Position();
+        float targetX = at.x;
+        float nearest = 1e9f;
+        for (const auto& enemy : Engine::FindAllInScene<Enemy>()) {
+            const Vec3 there = enemy->Object().Position();
+            if (there.y < at.y || std::abs(there.x) > 900 || std::abs(there.x - at.x) > nearest) continue;
+            nearest = std::abs(there.x - at.x);
+            targetX = there.x;
+        }
+        for (const auto& shot : Engine::FindAllInScene<Projectile>()) {
+            const Vec3 there = shot->Object().Position();
+            if (!shot->enemyBullet || there.y - at.y > 350 || there.y < at.y - 40) continue;
+            if (std::abs(there.x - at.x) < 90) targetX = at.x + (there.x > at.x ? -200.0f : 200.0f);
+        }
+        const Vec3 screen = camera->WorldToScreen(Vec3(targetX, -360, 0));
+        if (!held_) {
+            Send(Engine::PointerPressed{Vec2(screen)});
+            held_ = true;
+        } else {
+            Send(Engine::PointerMoved{Vec2(screen)});
+        }
+    }
+
+    void Release() {
+        if (std::exchange(held_, false)) Send(Engine::PointerReleased{Vec2(0)});
+    }
+
+    Ref<LevelController> Level;
+    bool held_ = false;
+};
+
+TEST_F(MeteorScene, IsFlownByHoldingAndDraggingToItsEndAndLeadsToTheLobbyWithoutASlot) {
+    Enter();
+    Step();
+    Screenshot("meteor-start");
+    const int64_t coins = Core::Game().User->Coins();
+    Fly(14);
+    EXPECT_GT(Level->winValue, Level->MaxMult) << "the pilot hits something";
+    Screenshot("meteor-wave");
+    for (int frame = 0; frame < 4; ++frame) {
+        Fly(0.25);
+        Screenshot(fmt::format("meteor-strip-{}", frame));
+    }
+    for (double flown = 0; !Level->HasEnded() && flown < 60; flown += 0.5) Fly(0.5);
+    ASSERT_TRUE(Level->HasEnded());
+    Release();
+    RunFor(1);
+    Screenshot("meteor-final");
+    EXPECT_EQ(Core::Game().User->Coins(), coins + Level->winValue);
+    EXPECT_TRUE(WaitForScene("Lobby"));
+}
+
+TEST_F(MeteorScene, LooksRightOnEveryScreenShape) {
+    Enter();
+    Player::Instance()->Health = 1000;  // to live to see the boss
+    for (const glm::ivec2 size : {glm::ivec2(1920, 1080), {1440, 1080}, {2520, 1080}}) {
+        Engine::Screen::SetPixelSize(size);
+        Step();
+        Screenshot(fmt::format("meteor-start-{}x{}", size.x, size.y));
+    }
+    Fly(31);
+    for (const glm::ivec2 size : {glm::ivec2(1920, 1080), {1440, 1080}, {2520, 1080}}) {
+        Engine::Screen::SetPixelSize(size);
+        Fly(0.5);
+        Screenshot(fmt::format("meteor-boss-{}x{}", size.x, size.y));
+    }
+    Level->EndBonusGame();
+    for (const glm::ivec2 size : {glm::ivec2(1920, 1080), {1440, 1080}, {2520, 1080}}) {
+        Engine::Screen::SetPixelSize(size);
+        RunFor(0.4);
+        Screenshot(fmt::format("meteor-final-{}x{}", size.x, size.y));
+    }
 }
 
 }  // namespace
