@@ -1,3 +1,6 @@
+#include <cstdlib>
+#include <numeric>
+
 #include <gmock/gmock.h>
 
 #include "core/GameCore.h"
@@ -11,7 +14,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/reflect/Instantiate.h"
 #include "engine/text/Text.h"
+#include "journeys/Bookkeeper.h"
 #include "server/account/UserController.h"
+#include "slot-sim/Simulator.h"
 #include "slots/view/bonus/meteor/Enemy.h"
 #include "slots/view/bonus/meteor/FollowThePath.h"
 #include "slots/view/bonus/meteor/LevelController.h"
@@ -497,28 +502,40 @@ protected:
         while (Engine::Clock::GameTime() < until && !HasFailure()) {
             Steer();
             Step();
+            if (Books) Books->Follow();
         }
     }
 
+    /// Of the places along the bottom, the one under an enemy where no shot or enemy is about to fall.
     void Steer() {
         const auto ship = Player::Instance();
         const auto camera = Engine::Camera::Main();
         if (!ship || !camera) return Release();
         const Vec3 at = ship->Object().Position();
-        float targetX = at.x;
-        float nearest = 1e9f;
+        std::vector<Vec3> threats;
+        for (const auto& shot : Engine::FindAllInScene<Projectile>()) {
+            if (shot->enemyBullet) threats.push_back(shot->Object().Position());
+        }
+        std::vector<Vec3> prey;
         for (const auto& enemy : Engine::FindAllInScene<Enemy>()) {
             const Vec3 there = enemy->Object().Position();
-            if (there.y < at.y || std::abs(there.x) > 900 || std::abs(there.x - at.x) > nearest) continue;
-            nearest = std::abs(there.x - at.x);
-            targetX = there.x;
+            (there.y < at.y + 250 ? threats : prey).push_back(there);
         }
-        for (const auto& shot : Engine::FindAllInScene<Projectile>()) {
-            const Vec3 there = shot->Object().Position();
-            if (!shot->enemyBullet || there.y - at.y > 350 || there.y < at.y - 40) continue;
-            if (std::abs(there.x - at.x) < 90) targetX = at.x + (there.x > at.x ? -200.0f : 200.0f);
+        float bestX = at.x;
+        float bestScore = -1e9f;
+        for (float x = -840; x <= 840; x += 30) {
+            float score = -std::abs(x - at.x) * 0.002f;  // stay put when all else is equal
+            for (const Vec3& threat : threats) {
+                const float dy = threat.y - at.y;
+                if (dy < -60 || dy > 520) continue;
+                // Whatever stands between the ship and its place threatens the way there too.
+                const float dx = std::max(0.0f, std::abs(threat.x - x) - 20);
+                score -= 60 * std::exp(-dx * dx / (2 * 70 * 70)) * (600 - dy) / 600;
+            }
+            for (const Vec3& target : prey) score += 3 * std::exp(-std::pow(target.x - x, 2.0f) / (2 * 60 * 60));
+            if (score > bestScore) std::tie(bestScore, bestX) = std::pair(score, x);
         }
-        const Vec3 screen = camera->WorldToScreen(Vec3(targetX, -360, 0));
+        const Vec3 screen = camera->WorldToScreen(Vec3(bestX, -360, 0));
         if (!held_) {
             Send(Engine::PointerPressed{Vec2(screen)});
             held_ = true;
@@ -532,10 +549,14 @@ protected:
     }
 
     Ref<LevelController> Level;
+    Testing::Diary Diary;
+    std::unique_ptr<Testing::Bookkeeper> Books;
     bool held_ = false;
 };
 
 TEST_F(MeteorScene, IsFlownByHoldingAndDraggingToItsEndAndLeadsToTheLobbyWithoutASlot) {
+    Books = std::make_unique<Testing::Bookkeeper>(Server, Diary);
+    Books->Follow();
     Enter();
     Step();
     Screenshot("meteor-start");
@@ -554,6 +575,32 @@ TEST_F(MeteorScene, IsFlownByHoldingAndDraggingToItsEndAndLeadsToTheLobbyWithout
     Screenshot("meteor-final");
     EXPECT_EQ(Core::Game().User->Coins(), coins + Level->winValue);
     EXPECT_TRUE(WaitForScene("Lobby"));
+    Books->Follow();
+    EXPECT_EQ(Diary.Times("shooter credited"), 1);
+    EXPECT_TRUE(
+        WaitUntil([&] { return Server.Stored(Testing::SlotFixture::UserId()).at("Coins") == Books->Coins(); }, 5));
+}
+
+/// The pilot's average win, in total bets, over many plays; the slot simulator counts the shooter as worth this.
+/// `ORBIREEL_METEOR_PLAYS` sets how many (8).
+TEST_F(MeteorScene, ThePilotWinsOnAverageWhatTheSimulatorCountsForTheShooter) {
+    const char* const plays = std::getenv("ORBIREEL_METEOR_PLAYS");
+    const int count = plays ? std::stoi(plays) : 8;
+    std::vector<double> wins;
+    for (int play = 0; play < count && !HasFailure(); ++play) {
+        Enter();
+        for (double flown = 0; !Level->HasEnded() && flown < 60; flown += 0.5) Fly(0.5);
+        Release();
+        wins.push_back(static_cast<double>(Level->winValue) / static_cast<double>(Level->GetBonusGameValidBet()));
+        ASSERT_TRUE(WaitForScene("Lobby"));
+    }
+    const double mean = std::accumulate(wins.begin(), wins.end(), 0.0) / static_cast<double>(wins.size());
+    double squares = 0;
+    for (const double win : wins) squares += (win - mean) * (win - mean);
+    const double error = std::sqrt(squares / static_cast<double>(wins.size() - 1) / static_cast<double>(wins.size()));
+    std::cout << fmt::format("{} plays: {:.3f} total bets on average, standard error {:.3f}\n", wins.size(), mean,
+                             error);
+    EXPECT_NEAR(mean, SlotSim::kShooterAverageWin, 4 * error + 0.05);
 }
 
 TEST_F(MeteorScene, LooksRightOnEveryScreenShape) {
