@@ -339,6 +339,7 @@ TEST_F(Meteor, EnemyBulletsPassThroughEnemiesAndARammingEnemyHurtsTheShipAndStay
 }
 
 TEST_F(Meteor, TheShipIsDestroyedOnceAndTheEndComesOnceThoughDeathAndTheTimerMeet) {
+    Data().BonusGameState.InBonus = true;
     const auto level = MakeLevel(1);
     const auto ship = MakeShip();
     Step();
@@ -357,11 +358,11 @@ TEST_F(Meteor, TheShipIsDestroyedOnceAndTheEndComesOnceThoughDeathAndTheTimerMee
     level->UpdateWinFiled();
     EXPECT_EQ(level->winField->Content(), "1,020") << "the win stands still after the end";
 
-    level->ExitBonusGame();
-    WaitForSlot("2_Service");
-    EXPECT_EQ(Coins(), Ledger);
+    RunFor(2);
     EXPECT_EQ(Finishes, 1);
-    EXPECT_FALSE(Data().BonusGameState.InBonus);
+    level->Object().DestroyNow();
+    EXPECT_FALSE(Data().BonusGameState.InBonus) << "cleared as the level goes";
+    EXPECT_EQ(Coins(), Ledger);
 }
 
 TEST_F(Meteor, TheFinalWinIsWrittenAtTheEndEvenWithoutAHit) {
@@ -601,6 +602,20 @@ TEST_F(MeteorScene, ThePilotWinsOnAverageWhatTheSimulatorCountsForTheShooter) {
     std::cout << fmt::format("{} plays: {:.3f} total bets on average, standard error {:.3f}\n", wins.size(), mean,
                              error);
     EXPECT_NEAR(mean, SlotSim::kShooterAverageWin, 4 * error + 0.05);
+}
+
+TEST_F(MeteorScene, IsLeftOnceHoweverOftenItIsAskedTo) {
+    Enter();
+    std::vector<std::string> scenes;
+    Core::Events().AddListener(Core::AppEvents::SceneChanged,
+                               Unowned([&](const std::string& scene) { scenes.push_back(scene); }));
+    Level->EndBonusGame();
+    Level->EndBonusGame();
+    Level->ExitBonusGame();
+    Level->ExitBonusGame();  // and the end's own call after 2 s
+    ASSERT_TRUE(WaitForScene("Lobby"));
+    RunFor(3);
+    EXPECT_THAT(scenes, testing::ElementsAre("Lobby"));
 }
 
 TEST_F(MeteorScene, LooksRightOnEveryScreenShape) {
