@@ -11,8 +11,8 @@ namespace SlotSim {
 enum class BonusGame { None, Wheel, Cards, Shooter };
 
 /// What the meteor shooter pays on average, in total bets: a player's skill, not a draw, decides it, so it is measured
-/// by the shooter's tests, which fly it with a simple pilot over many plays (300 plays: 5.51, standard error 0.06).
-inline constexpr double kShooterAverageWin = 5.51;
+/// by the shooter's tests, which fly it with a simple pilot over many plays (300 plays: 9.70, standard error 0.07).
+inline constexpr double kShooterAverageWin = 9.70;
 
 /// The game of the machine with that id. Without a bonus table there is none that chance alone decides, but for the
 /// shooter, which needs none.

@@ -486,8 +486,8 @@ TEST_F(Meteor, PlanetsDriftByEachOncePerPassAndAnEmptyListMakesNone) {
 
 // The shipped scene
 
-/// The shooter's scene on its own, flown by a pilot that holds the finger down and drags the ship under the nearest
-/// enemy while it edges away from falling shots.
+/// The shooter's scene on its own, flown by a pilot that holds the finger down and drags the ship under enemies and
+/// power-ups while it edges away from falling shots.
 class MeteorScene : public Testing::LobbyFixture {
 protected:
     void Enter() {
@@ -517,11 +517,17 @@ protected:
         for (const auto& shot : Engine::FindAllInScene<Projectile>()) {
             if (shot->enemyBullet) threats.push_back(shot->Object().Position());
         }
-        std::vector<Vec3> prey;
+        std::vector<std::pair<Vec3, float>> prey;  // and how much it is wanted
         for (const auto& enemy : Engine::FindAllInScene<Enemy>()) {
             const Vec3 there = enemy->Object().Position();
-            (there.y < at.y + 250 ? threats : prey).push_back(there);
+            if (there.y < at.y + 250) {
+                threats.push_back(there);
+            } else {
+                prey.emplace_back(there, 3.0f);
+            }
         }
+        for (const auto& powerUp : Engine::FindAllInScene<Bonus>())
+            prey.emplace_back(powerUp->Object().Position(), 8.0f);
         float bestX = at.x;
         float bestScore = -1e9f;
         for (float x = -840; x <= 840; x += 30) {
@@ -533,7 +539,8 @@ protected:
                 const float dx = std::max(0.0f, std::abs(threat.x - x) - 20);
                 score -= 60 * std::exp(-dx * dx / (2 * 70 * 70)) * (600 - dy) / 600;
             }
-            for (const Vec3& target : prey) score += 3 * std::exp(-std::pow(target.x - x, 2.0f) / (2 * 60 * 60));
+            for (const auto& [target, want] : prey)
+                score += want * std::exp(-std::pow(target.x - x, 2.0f) / (2 * 60 * 60));
             if (score > bestScore) std::tie(bestScore, bestX) = std::pair(score, x);
         }
         const Vec3 screen = camera->WorldToScreen(Vec3(bestX, -360, 0));

@@ -19,7 +19,8 @@ void Player::OnCreate() {
 void Player::GetDamage(int damage) {
     if (destroyed_) return;
     Health -= damage;
-    if (Health <= 0) Destruction();
+    if (Health <= 0) return Destruction();
+    if (hitEffect) Engine::Instantiate(hitEffect, &Object());
 }
 
 void Player::Destruction() {

@@ -38,6 +38,8 @@ public:
 
     Ref<SceneObject> destructionFX;
     int Health = 1;
+    /// Shown on the ship at a hit that it survives, so that the player knows a life has gone.
+    Ref<SceneObject> hitEffect;
 
 private:
     void OnCreate() override;
@@ -45,7 +47,7 @@ private:
     Ref<LevelController> levelController_;
     bool destroyed_ = false;
 
-    BOOST_DESCRIBE_CLASS(Player, (Engine::Component), (destructionFX, Health), (), ())
+    BOOST_DESCRIBE_CLASS(Player, (Engine::Component), (destructionFX, Health, hitEffect), (), ())
 };
 
 }  // namespace SlotsEngine
