@@ -611,6 +611,18 @@ TEST_F(MeteorScene, ThePilotWinsOnAverageWhatTheSimulatorCountsForTheShooter) {
     EXPECT_NEAR(mean, SlotSim::kShooterAverageWin, 4 * error + 0.05);
 }
 
+TEST_F(MeteorScene, AReloginMidLevelCreditsTheRunningWinFirst) {
+    Enter();
+    const int64_t coins = Core::Game().User->Coins();
+    Fly(8);
+    const int64_t win = Level->winValue;
+    ASSERT_FALSE(Level->HasEnded());
+    Core::LoadScene::ReloadLobby();
+    ASSERT_TRUE(WaitForScene("Lobby"));
+    EXPECT_EQ(Core::Game().User->Coins(), coins + win);
+    EXPECT_EQ(Server.Stored(Testing::SlotFixture::UserId()).at("Coins"), coins + win);
+}
+
 TEST_F(MeteorScene, IsLeftOnceHoweverOftenItIsAskedTo) {
     Enter();
     std::vector<std::string> scenes;

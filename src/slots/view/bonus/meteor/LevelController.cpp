@@ -43,6 +43,8 @@ int64_t LevelController::GetBonusGameValidBet() const {
 // The start
 
 void LevelController::OnStart() {
+    // A relogin ends the core before the scene: the level must go first, while it can still credit its win.
+    if (Core::GameCore::Active()) Core::Game().DestroyWithCore(&Object());
     playerIsInstanceNotNull_ = static_cast<bool>(Player::Instance());
     Sounds.LoadSounds();
     Sound().DoMusicCrossFade("BG_Music", kMusicFadeSeconds, MusicVolume, 0);
