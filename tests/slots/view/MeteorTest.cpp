@@ -413,14 +413,14 @@ TEST_F(Meteor, AWaveThatCannotBeFlownIsSkippedAndTheRestOfTheLevelGoesOn) {
     enemy->Add<FollowThePath>();
     const auto waveOf = [&](int points) {
         const auto wave = SceneObject::CreateDetached(fmt::format("Wave{}", points));
-        const auto spec = wave->Add<Wave>();
-        spec->enemy = enemy;
-        spec->count = 2;
-        spec->timeBetween = 0.1f;
-        spec->shooting.shotChance = 100;
+        const auto plan = wave->Add<Wave>();
+        plan->enemy = enemy;
+        plan->count = 2;
+        plan->timeBetween = 0.1f;
+        plan->shooting.shotChance = 100;
         for (int i = 0; i < points; ++i) {
-            spec->pathPoints.push_back(SceneObject::Create("point"));
-            spec->pathPoints.back()->SetLocalPosition(Vec2(960 + 100 * i, 900));
+            plan->pathPoints.push_back(SceneObject::Create("point"));
+            plan->pathPoints.back()->SetLocalPosition(Vec2(960 + 100 * i, 900));
         }
         return wave;
     };

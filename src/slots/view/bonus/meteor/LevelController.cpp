@@ -105,7 +105,7 @@ Engine::Routine LevelController::HideTutorialLater() {
 void LevelController::HideTutorial() {
     if (!tutorial) return;
     tutorial->MoveTo(Engine::Vec2(MoveFinalPoup), duration).SetSnapping(Snapping).SetEase(Engine::Ease::InOutBack);
-    // The panel is switched off at once, so its move is never seen: players know the game by then.
+    // Off at once, so the move is never seen: the tutorial has always simply vanished after its two seconds.
     tutorial->Object().SetActive(false);
 }
 
