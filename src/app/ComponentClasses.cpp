@@ -8,6 +8,7 @@
 #include "platform/Services.h"
 #include "server/dev/DevClasses.h"
 #include "slots/SlotControlClasses.h"
+#include "slots/view/bonus/meteor/MeteorClasses.h"
 #include "slots/view/reels/ReelClasses.h"
 #include "slots/view/wins/WinShowClasses.h"
 
@@ -18,6 +19,7 @@ void AddComponentClasses(Engine::ClassTable& table) {
     SlotsEngine::AddSlotControlClasses(table);
     SlotsEngine::AddReelClasses(table);
     SlotsEngine::AddWinShowClasses(table);
+    SlotsEngine::AddMeteorClasses(table);
     View::AddViewClasses(table);
     View::AddLobbyClasses(table);
     SlotsEngine::Missions::AddMissionClasses(table);

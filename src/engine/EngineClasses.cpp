@@ -7,6 +7,7 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/motion/ClipPlayer.h"
 #include "engine/motion/Particles.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/reflect/ClassTable.h"
 #include "engine/text/Text.h"
 #include "engine/widgets/AnchoredRect.h"
@@ -33,6 +34,7 @@ void AddEngineClasses(ClassTable& table) {
     // Motion
     table.Add<ClipPlayer>();
     table.Add<Particles>();
+    table.Add<BoxCollider>();
 
     // Widgets
     table.Add<AnchoredRect>();

@@ -16,6 +16,7 @@
 #include "engine/device/UrlOpener.h"
 #include "engine/motion/TweenRun.h"
 #include "engine/objects/World.h"
+#include "engine/physics/Triggers.h"
 #include "engine/reflect/ClassTable.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/Pointer.h"
@@ -46,6 +47,7 @@ Runtime::Runtime(RuntimeConfig config) : waitsForWork_(config.Headless) {
     MakeService<UrlOpener>(run.Headless ? UrlOpener::Mode::Record : UrlOpener::Mode::Launch);
     MakeService<Audio>(run.Headless ? Audio::Output::None : Audio::Output::Device);
     Service<World>();
+    Service<Triggers>();
     Service<Routines>();
     AddEngineClasses(Service<ClassTable>());
     MakeService<Resources>(run);
@@ -73,9 +75,10 @@ void Runtime::Step(bool draw) {
     world.StartPending();
     world.Update();
 
-    // 4. Motion
+    // 4. Motion, and then the boxes that it made meet or part
     Service<Routines>().Update();
     Service<Tweens>().Update();
+    Service<Triggers>().Step();
     Service<Audio>().Update();
 
     // 5. Late updates

@@ -1,5 +1,7 @@
 #include <csignal>
 #include <sstream>
+#include <set>
+#include <span>
 
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -285,7 +287,11 @@ TEST_F(SecondMachine, IsPlayedFromBundlesAndAfterARestartFromTheCacheAlone) {
     RunToLobby();
     WinTheWheel();
     PlayTheWheelAndReturn();
-    EXPECT_THAT(Downloads(), ElementsAre("Slot_2_Service", "BG_2_Service"));
+    const std::vector<std::string> downloads = Downloads();
+    ASSERT_GE(downloads.size(), 2u);
+    EXPECT_THAT(std::span(downloads).first(2), ElementsAre("Slot_2_Service", "BG_2_Service"));
+    // The other machines' bundles follow in the background, each once.
+    EXPECT_EQ(std::set(downloads.begin(), downloads.end()).size(), downloads.size());
     EXPECT_EQ(Log.Count("Load from disk"), 2);
 
     Server.ForgetRequests();

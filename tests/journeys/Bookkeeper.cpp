@@ -16,6 +16,7 @@
 #include "server/payments/PriceModel.h"
 #include "slots/engine/spin/FeatureRules.h"
 #include "slots/engine/spin/SeedGenerator.h"
+#include "slots/view/bonus/meteor/LevelController.h"
 #include "slots/view/hud/SlotUIController.h"
 #include "support/Appraiser.h"
 
@@ -39,6 +40,7 @@ constexpr int kPricedInDollars = 2;
 // The survey pays only a player who has never answered it, and the social bonus only one who links anew.
 constexpr char kSurvey[] = "Survey";
 constexpr char kSocialBonus[] = "SocialBonus";
+constexpr int64_t kShooterRewardsPerBet = 50;
 
 std::string FreePurchaseKey(const Json& price) {
     return fmt::format("{}_{}", price.at("PromoId").get<std::string>(), price.at("Price").get<double>());
@@ -261,7 +263,9 @@ void Bookkeeper::PaySeries() {
 
 // The game credits the whole of a bonus game in its scene's first frame, which is the next one.
 void Bookkeeper::FollowBonusGame() {
+    FollowShooter();
     if (!Core::SceneController::CurrentSceneName().starts_with(Core::GameScenes::BonusGamePrefix)) return;
+    if (shooter_.Level) visit_.HasWonBonus = false;
     if (!std::exchange(visit_.HasWonBonus, false)) return;
     Core::Timers().DoInMainThread(Bind(this, [this, win = DrawWheel() * visit_.Bet] { Book("wheel paid", win); }));
 }
@@ -279,6 +283,34 @@ int Bookkeeper::DrawWheel() const {
         bets += table.at("Mult").at(entry).get<int>();
         if (table.at("EndCondition").at(entry) != 1) return bets;
     }
+}
+
+// The shooter pays as it is played: what it credits at a pause, at its end or when its scene goes is booked as it
+// comes, and must add up to one total bet and a whole number of rewards, a fiftieth of the bet each, once.
+void Bookkeeper::FollowShooter() {
+    const auto level = Engine::FindInScene<SlotsEngine::LevelController>();
+    if (shooter_.Level && level != shooter_.Level) EndShooter();
+    if (!level) return;
+    if (!shooter_.Level) {
+        shooter_ = {.Level = level, .Bet = visit_.Bet != 0 ? visit_.Bet : level->GetBonusGameValidBet()};
+        diary_.Count("shooter entered");
+    }
+    EXPECT_GE(level->winValue, shooter_.Win) << "the shooter's win went down";
+    EXPECT_TRUE(!shooter_.HasEnded || level->winValue == shooter_.Win) << "the shooter's win grew after its end";
+    shooter_.Win = level->winValue;
+    shooter_.HasEnded = level->HasEnded();
+    const int64_t credited = level->Credited();
+    if (credited != shooter_.Credited) Book("shooter credited", credited - std::exchange(shooter_.Credited, credited));
+}
+
+// Its scene went between two frames: what was not credited by then is credited as it goes, unless the game is gone.
+void Bookkeeper::EndShooter() {
+    const Shooter shooter = std::exchange(shooter_, {});
+    if (Core::GameCore::Active() && shooter.Credited != shooter.Win)
+        Book("shooter credited", shooter.Win - shooter.Credited);
+    const int64_t reward = shooter.Bet / kShooterRewardsPerBet;
+    EXPECT_GE(shooter.Win, shooter.Bet);
+    if (reward > 0) EXPECT_EQ((shooter.Win - shooter.Bet) % reward, 0) << "the shooter paid part of a reward";
 }
 
 // The lobby

@@ -14,6 +14,10 @@ class PriceModel;
 class UserController;
 }  // namespace Core
 
+namespace SlotsEngine {
+class LevelController;
+}
+
 namespace Testing {
 
 /// Keeps a ledger of the player's coins and gems beside a running game, and fails the test in the frame in which the
@@ -65,6 +69,15 @@ private:
         bool HasWonBonus = false;
     };
 
+    /// The meteor shooter that is being played, as last seen.
+    struct Shooter {
+        Ref<SlotsEngine::LevelController> Level;
+        int64_t Bet = 0;       // the total bet that its rewards are shares of
+        int64_t Win = 0;       // the running win
+        int64_t Credited = 0;  // of that, what the coins have received
+        bool HasEnded = false;
+    };
+
     void OpenBooks();
     void ReadStoredSeries();
     void Book(const std::string& what, int64_t coins, int64_t gems = 0);
@@ -82,6 +95,8 @@ private:
     void PaySeries();
     void FollowBonusGame();
     int DrawWheel() const;
+    void FollowShooter();
+    void EndShooter();
 
     // The lobby
     void FollowMissions();
@@ -118,6 +133,7 @@ private:
     size_t earlierReports_ = 0;
     std::set<std::string> receiptsOfLogin_;
     Visit visit_;
+    Shooter shooter_;
 
     // All logins
     std::set<std::string> grantedReceipts_;

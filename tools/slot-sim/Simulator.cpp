@@ -1,6 +1,7 @@
 #include "slot-sim/Simulator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "slots/engine/SlotConstants.h"
 #include "slots/engine/data/SlotConfigError.h"
@@ -12,11 +13,13 @@ namespace {
 using namespace SlotsEngine;
 
 constexpr std::string_view kSlotWithCardGame = "3_Moon";
+constexpr std::string_view kSlotWithShooter = "5_Meteor";
 constexpr int kLongestSeries = 100'000;  // free spins
 
 }  // namespace
 
 BonusGame BonusGameOf(const BaseSlotBalance& balance) {
+    if (balance.SlotId == kSlotWithShooter) return BonusGame::Shooter;
     if (balance.AdditionalConfig.Bonus.EndCondition.empty()) return BonusGame::None;
     return balance.SlotId == kSlotWithCardGame ? BonusGame::Cards : BonusGame::Wheel;
 }
@@ -59,6 +62,10 @@ void Simulator::PlayBonusGame(const BaseSpinResult& spin, Round& round) {
     if (!spin.GameState.HasBonus) return;
     ++round.BonusGames;
     if (bonusGame_ == BonusGame::None) return;
+    if (bonusGame_ == BonusGame::Shooter) {
+        round.Bonus += std::llround(kShooterAverageWin * static_cast<double>(TotalBet()));
+        return;
+    }
 
     const auto draw = bonusGame_ == BonusGame::Wheel ? DrawWheelGame : DrawCardGame;
     round.Bonus += draw(bonusStreams_, balance_->AdditionalConfig.Bonus, TotalBet()).WinMult * TotalBet();

@@ -8,9 +8,14 @@
 namespace SlotSim {
 
 /// Which game a machine's bonus scene holds; its configuration does not say.
-enum class BonusGame { None, Wheel, Cards };
+enum class BonusGame { None, Wheel, Cards, Shooter };
 
-/// The game of the machine with that id. Without a bonus table there is none that chance alone decides.
+/// What the meteor shooter pays on average, in total bets: a player's skill, not a draw, decides it, so it is measured
+/// by the shooter's tests, which fly it with a simple pilot over many plays (300 plays: 9.70, standard error 0.07).
+inline constexpr double kShooterAverageWin = 9.70;
+
+/// The game of the machine with that id. Without a bonus table there is none that chance alone decides, but for the
+/// shooter, which needs none.
 BonusGame BonusGameOf(const SlotsEngine::BaseSlotBalance& balance);
 
 /// One paid spin with all that it sets off. The amounts are coins at a bet of one a line.

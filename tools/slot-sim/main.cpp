@@ -20,8 +20,10 @@ struct ReturnOptions {
     std::string Bonus;
 };
 
-const std::map<std::string, BonusGame> kBonusGames{
-    {"none", BonusGame::None}, {"wheel", BonusGame::Wheel}, {"cards", BonusGame::Cards}};
+const std::map<std::string, BonusGame> kBonusGames{{"none", BonusGame::None},
+                                                   {"wheel", BonusGame::Wheel},
+                                                   {"cards", BonusGame::Cards},
+                                                   {"shooter", BonusGame::Shooter}};
 
 CLI::App* AddCommand(CLI::App& app, const char* name, const char* description, std::string& file) {
     CLI::App* const command = app.add_subcommand(name, description);

@@ -12,6 +12,8 @@
 
 namespace Engine {
 
+class BoxCollider;
+
 /// A behaviour on a scene object. Its hooks may destroy anything, itself included; one that throws is logged.
 class Component : public Tracked {
 public:
@@ -51,6 +53,9 @@ protected:
     virtual void OnDestroy() {}
     virtual void OnPause(bool /*paused*/) {}
     virtual void OnFocus(bool /*focused*/) {}
+    /// A box of this object began or ceased to overlap `other`, in the frame's collider pass (`Triggers`).
+    virtual void OnTriggerEnter(BoxCollider& /*other*/) {}
+    virtual void OnTriggerExit(BoxCollider& /*other*/) {}
 
     /// Components update in the order they started, those that answer true before the rest.
     virtual bool UpdatesFirst() const { return false; }
@@ -58,6 +63,7 @@ protected:
 private:
     friend class SceneObject;
     friend class World;
+    friend class Triggers;
 
     enum class Stage : uint8_t { Added, Creating, Created, StartPending, Started };
 

@@ -1,6 +1,7 @@
 #include "engine/objects/SceneObject.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -65,12 +66,13 @@ void SceneObject::SetActive(bool active) {
 }
 
 void SceneObject::Destroy() {
-    if (!dying_) Service<World>().doomedObjects_.emplace_back(this);
+    if (dying_ || std::exchange(doomed_, true)) return;
+    Service<World>().doomedObjects_.emplace_back(this);
 }
 
 void SceneObject::DestroyNow() {
     if (dying_) return;
-    dying_ = true;
+    dying_ = doomed_ = true;
     RefreshActivity();
 
     // A hook may add components and children, or take some away, so both lists are searched anew each time.
@@ -89,6 +91,19 @@ void SceneObject::DestroyNow() {
     for (const auto& component : components_) component->MarkDead();
     MarkDead();
     Service<World>().deadObjects_.push_back(Unlink());
+}
+
+void SceneObject::PointXAxisAlong(Vec2 direction) {
+    if (direction == Vec2(0)) return;
+    const float parentAngle = Parent() ? Parent()->WorldRotation().z : 0;
+    SetLocalAngle(glm::degrees(std::atan2(direction.y, direction.x)) - parentAngle);
+}
+
+bool SceneObject::IsDoomed() const {
+    for (const SceneObject* object = this; object && !object->isRoot_; object = object->parent_) {
+        if (object->doomed_) return true;
+    }
+    return false;
 }
 
 Ref<SceneObject> SceneObject::Parent() const {

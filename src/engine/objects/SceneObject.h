@@ -55,6 +55,8 @@ public:
     void Destroy();
     /// Runs the hooks and marks it dead now; the memory stays until the end of the frame.
     void DestroyNow();
+    /// It or a parent has been destroyed, or is to be at the end of the frame.
+    bool IsDoomed() const;
 
     // Family
 
@@ -113,6 +115,8 @@ public:
     /// The rotation about z.
     float LocalAngle() const { return rotation_.z; }
     void SetLocalAngle(float degrees) { SetLocalRotation({rotation_.x, rotation_.y, degrees}); }
+    /// Turns it about z so that its x axis points along `direction` in the world; a zero direction leaves it.
+    void PointXAxisAlong(Vec2 direction);
 
     Vec3 Position() const { return LocalToWorld()[3]; }
     void SetPosition(Vec3 position);
@@ -175,6 +179,7 @@ private:
     bool activeInScene_ = false;
     bool kept_ = false;
     bool dying_ = false;
+    bool doomed_ = false;
     bool isRoot_ = false;
 };
 

@@ -211,5 +211,18 @@ TEST_F(Objects, KeepTheirPlaceInTheWorldUnderANewParent) {
     EXPECT_EQ(child->LocalScale(), Vec3(0.5f));
 }
 
+TEST_F(Objects, PointTheirXAxisAlongAWorldDirectionUnderATurnedParent) {
+    const auto parent = SceneObject::Create("parent");
+    parent->SetLocalAngle(30);
+    const auto child = SceneObject::Create("child", parent);
+
+    child->PointXAxisAlong({0, -2});
+    EXPECT_NEAR(child->WorldRotation().z, -90, 1e-3f);
+    EXPECT_LT(glm::distance(child->ToWorld({1, 0, 0}) - child->Position(), Vec3(0, -1, 0)), 1e-3f);
+
+    child->PointXAxisAlong({0, 0});
+    EXPECT_NEAR(child->WorldRotation().z, -90, 1e-3f) << "no direction leaves it as it was";
+}
+
 }  // namespace
 }  // namespace Engine

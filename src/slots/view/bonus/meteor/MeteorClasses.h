@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Engine {
+class ClassTable;
+}
+
+namespace SlotsEngine {
+
+/// The components of the meteor shooter.
+void AddMeteorClasses(Engine::ClassTable& table);
+
+}  // namespace SlotsEngine
