@@ -1,7 +1,7 @@
 #include <csignal>
-#include <sstream>
 #include <set>
 #include <span>
+#include <sstream>
 
 #include <fcntl.h>
 #include <netinet/in.h>

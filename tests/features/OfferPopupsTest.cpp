@@ -407,6 +407,7 @@ TEST_F(OfferPopups, ForASocialLinkPayOnceAndTheServerHasItAfterTheRestartHowever
     Server.On("api/user-main/put").Delay(std::chrono::milliseconds(300));
     Tap("Link");
     RunFor(0.6);
+    TypeInto("SignInSheet/Window/Content/Password", "secret");
     Tap("SignInSheet/Window/Accept");
     RunToLobby();
     RunFor(1);
@@ -436,6 +437,7 @@ TEST_F(OfferPopups, ForASocialLinkThatFailsCloseAndStayOnOffer) {
     ASSERT_TRUE(Open<FacebookBonusPopup>(kSocial));
     Tap("Link");
     RunFor(0.6);
+    TypeInto("SignInSheet/Window/Content/Password", "secret");
     Tap("SignInSheet/Window/Accept");
     RunFor(1);
     EXPECT_FALSE(Popup<FacebookBonusPopup>());

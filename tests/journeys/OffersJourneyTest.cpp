@@ -97,6 +97,8 @@ TEST_F(OffersJourney, TakesEveryOfferAndIsPaidForEachOnce) {
 
     Open("SocialBonus");
     Press("Link");
+    ASSERT_TRUE(WaitUntil([&] { return bool(CanTap("SignInSheet/Window/Content/Password")); }));
+    TypeInto("SignInSheet/Window/Content/Password", "secret");
     Press("SignInSheet/Window/Accept", 8);
     ASSERT_TRUE(books_->IsOpen()) << "after the game has started again on the linked account";
 

@@ -104,6 +104,12 @@ std::string FileAssetManagerDataStorage::GetString(std::string_view key, std::st
     return found == storageData_.end() ? std::string(defaultValue) : AsText(found->second);
 }
 
+std::optional<std::string> FileAssetManagerDataStorage::Salvage(std::string_view key) const {
+    const auto found = storageData_.find(std::string(key));
+    if (found == storageData_.end()) return std::nullopt;
+    return AsText(found->second);
+}
+
 void FileAssetManagerDataStorage::DeleteKey(std::string_view key) {
     dirty_ = storageData_.erase(std::string(key)) > 0 || dirty_;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -35,6 +36,8 @@ public:
     // These three write with the next change, or at `Save`.
 
     bool HasKey(std::string_view key) const override { return storageData_.contains(std::string(key)); }
+    /// Its file is whole or not read at all, so this is the value as text.
+    std::optional<std::string> Salvage(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
 
