@@ -196,7 +196,8 @@ TEST_F(SecondMachine, IsPlayedFromBundlesAndAfterARestartFromTheCacheAlone) {
     RunToLobby();
     WinTheWheel();
     PlayTheWheelAndReturn();
-    EXPECT_THAT(Downloads(), ElementsAre("Slot_2_Service", "BG_2_Service"));
+    // The machines of later planets follow in the background.
+    EXPECT_THAT(Downloads(), ElementsAre("Slot_2_Service", "BG_2_Service", "Slot_4_Mars"));
     EXPECT_EQ(Log.Count("Load from disk"), 2);
 
     Server.ForgetRequests();
