@@ -15,11 +15,6 @@ Appraiser::Appraiser(const Json& machine, int64_t totalBet)
       special_(machine.at("AdditionalConfig").at("SpecialIcons")),
       lineBet_(totalBet / std::ssize(machine.at("PaylineMap"))) {}
 
-int64_t Appraiser::Price(const ReelMatrix& window) const {
-    const ReelMatrix spread = Spread(window);
-    return PriceLines(spread) + PriceScatters(spread);
-}
-
 /// A 3x3 wild in the middle row covers its own reel and each neighbour, from the top row to the bottom.
 ReelMatrix Appraiser::Spread(ReelMatrix window) const {
     const Json& mechanics = machine_.at("AdditionalConfig").value("SpecialMechanics", Json::array());
@@ -37,13 +32,15 @@ ReelMatrix Appraiser::Spread(ReelMatrix window) const {
     return window;
 }
 
-int64_t Appraiser::PriceLines(const ReelMatrix& window) const {
+int64_t Appraiser::PriceLines(const ReelMatrix& landed) const {
+    const ReelMatrix window = Spread(landed);
     int64_t win = 0;
     for (const Json& line : machine_.at("PaylineMap")) win += PriceLine(window, line);
     return win;
 }
 
-int64_t Appraiser::PriceScatters(const ReelMatrix& window) const {
+int64_t Appraiser::PriceScatters(const ReelMatrix& landed) const {
+    const ReelMatrix window = Spread(landed);
     int64_t win = 0;
     for (const int scatter : Listed("/ScatterIcons")) win += Pays(scatter, window.CountIcons(scatter));
     return win;
