@@ -366,9 +366,9 @@ TEST_F(MachineJourney, MarssSunSpreadsOverThreeReelsUntilTheStormEndsTheSeries) 
     EXPECT_EQ(Data().FreespinModel().Freespins(), kUnlimitedFreespins);
 
     AwaitSpin({Rows({{1, 4, 2, 5, 3}, {2, 5, 9, 6, 1}, {3, 6, 1, 4, 2}})});
-    ASSERT_TRUE(WaitForState(SlotStates::ALL_LINES_ANIMATION));
+    ASSERT_TRUE(WaitForState(SlotStates::PRE_WIN_ANIMATION));
     ForceReels({kMarsStorm});
-    LookAfter(0.3, "wild-3x3");
+    LookAfter(0.4, "wild-3x3");
     // Every line crosses the three reels that the sun covers, so each of them pays from the first reel on.
     const SpinStepModel& step = *Data().SpinResult.GetCurrentStep();
     EXPECT_EQ(std::ssize(step.Paylines), std::ssize(Data().SlotModel->PaylineMap));
