@@ -359,7 +359,7 @@ TEST_F(MachineJourney, MarsLocksEveryNewShardForOneMoreRespin) {
               (std::vector{110, 111, 112, 113}));
 }
 
-TEST_F(MachineJourney, MarssSunSpreadsOverThreeReelsUntilTheStormEndsTheSeries) {
+TEST_F(MachineJourney, MarsSunSpreadsOverThreeReelsUntilTheStormEndsTheSeries) {
     Enter(kMars.Id);
     StartSpin(kMars.Freespins);
     ASSERT_TRUE(WaitUntil([] { return Hud().FSButton->IsRunning(); }, 60));

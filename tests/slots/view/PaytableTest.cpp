@@ -99,7 +99,7 @@ TEST_F(Paytable, TheWorkshopsRulesAreTheServers) {
                 HasSubstr(fmt::format("{}, {}, {} or {} times", mult[0], mult[2], mult[4], mult[6])));
 }
 
-TEST_F(Paytable, MarssRulesAreTheServers) {
+TEST_F(Paytable, MarsRulesAreTheServers) {
     Open("4_Mars");
     const BaseAdditionalConfig& config = Machine().AdditionalConfig;
     EXPECT_THAT(Words("Respin/Rule"), HasSubstr(fmt::format("{} or more shards", config.RespinIconsNumber)));
