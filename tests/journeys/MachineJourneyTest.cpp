@@ -1,5 +1,6 @@
 #include "core/events/AppEvents.h"
 #include "core/scenes/SceneController.h"
+#include "core/sound/SoundManager.h"
 #include "engine/base/Clock.h"
 #include "engine/draw/Screen.h"
 #include "engine/text/Text.h"
@@ -376,6 +377,8 @@ TEST_F(MachineJourney, MarsSunSpreadsOverThreeReelsUntilTheStormEndsTheSeries) {
 
     ASSERT_TRUE(WaitForState(SlotStates::PRE_START));
     ASSERT_TRUE(WaitForState(SlotStates::PRE_WIN_ANIMATION));
+    Step(2);
+    EXPECT_TRUE(Core::Sound().SfxIsPlaying("MarsStorm"));
     LookAfter(0.8, "storm");
     PlayOut();
     EXPECT_EQ(SeriesPlayed, 1);
