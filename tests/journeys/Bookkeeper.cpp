@@ -41,6 +41,7 @@ constexpr int kPricedInDollars = 2;
 constexpr char kSurvey[] = "Survey";
 constexpr char kSocialBonus[] = "SocialBonus";
 constexpr int64_t kShooterRewardsPerBet = 50;
+constexpr int kUnlimited = -1;  // free spins, until an icon ends them
 
 std::string FreePurchaseKey(const Json& price) {
     return fmt::format("{}_{}", price.at("PromoId").get<std::string>(), price.at("Price").get<double>());
@@ -201,9 +202,10 @@ void Bookkeeper::BeginSpin() {
     visit_.Bet = SlotFixture::ShownBet();
 
     Series& series = series_[visit_.Record];
-    visit_.IsFreespin = series.SpinsLeft > 0;
+    visit_.IsFreespin = series.SpinsLeft > 0 || series.SpinsLeft == kUnlimited;
     if (visit_.IsFreespin) {
         EXPECT_EQ(visit_.Bet, series.Bet) << "free spins are played at the bet that won them";
+        if (series.SpinsLeft == kUnlimited) return diary_.Count("free spin", "unlimited");
         return diary_.Count("free spin", fmt::format("{} left", --series.SpinsLeft));
     }
 
@@ -219,6 +221,17 @@ void Bookkeeper::Land() {
     const Appraiser appraiser(machines_.at(visit_.SlotId), visit_.Bet);
     visit_.LineWin = appraiser.PriceLines(window);
     ShowWin(appraiser.PriceScatters(window));
+    if (EndsUnlimitedSeries(window) && std::exchange(series_[visit_.Record].SpinsLeft, 0) == kUnlimited) {
+        diary_.Count("unlimited series ended");
+    }
+}
+
+bool Bookkeeper::EndsUnlimitedSeries(const ReelMatrix& window) const {
+    const Json& config = machines_.at(visit_.SlotId).at("AdditionalConfig");
+    const Json& mechanics = config.value("SpecialMechanics", Json::array());
+    if (std::ranges::find(mechanics, "DisableUnlimFS") == mechanics.end()) return false;
+    const Json ends = config.at("SpecialIcons").at("FreespinIcons").value("DisableIcons", Json::array());
+    return std::ranges::any_of(ends, [&](const Json& icon) { return window.CountIcons(icon.get<int>()) > 0; });
 }
 
 void Bookkeeper::ShowWin(int64_t win) {
@@ -239,7 +252,8 @@ void Bookkeeper::EndSpin() {
 
     Series& series = series_[visit_.Record];
     diary_.Count("free spins won", std::to_string(visit_.FreespinsWon));
-    series.SpinsLeft += std::exchange(visit_.FreespinsWon, 0);
+    const int won = std::exchange(visit_.FreespinsWon, 0);
+    series.SpinsLeft = won == kUnlimited || series.SpinsLeft == kUnlimited ? kUnlimited : series.SpinsLeft + won;
     series.Bet = visit_.Bet;
 }
 

@@ -50,7 +50,7 @@ private:
 
     /// Free spins, running or waiting.
     struct Series {
-        int SpinsLeft = 0;
+        int SpinsLeft = 0;  // or -1, without a limit
         int64_t Bet = 0;
         int64_t Win = 0;
     };
@@ -88,6 +88,7 @@ private:
     void BeginSpin();
     void Land();
     void ShowWin(int64_t win);
+    bool EndsUnlimitedSeries(const ReelMatrix& window) const;
     void EndLastStep();
     void EndSpin();
     void PayShownWin();

@@ -1,11 +1,13 @@
 #include "core/events/AppEvents.h"
 #include "core/scenes/SceneController.h"
+#include "core/sound/SoundManager.h"
 #include "engine/base/Clock.h"
 #include "engine/draw/Screen.h"
 #include "engine/text/Text.h"
 #include "engine/widgets/Button.h"
 #include "lobby/popups/BaseBigWinController.h"
 #include "server/account/UserController.h"
+#include "slots/engine/SlotConstants.h"
 #include "slots/view/bonus/BaseBonusGameController.h"
 #include "slots/view/hud/SlotUIController.h"
 #include "slots/view/paytable/BasePaytablePopup.h"
@@ -28,6 +30,8 @@ struct Machine {
     std::string Id;
     std::vector<ReelMatrix> TwoSteps;
     std::vector<ReelMatrix> Freespins;
+    /// What the spins land on once a series that was left is resumed, so that it ends.
+    std::vector<ReelMatrix> SeriesEnd = {kLine, kLoss};
 };
 
 void PrintTo(const Machine& machine, std::ostream* out) {
@@ -43,6 +47,18 @@ const Machine kService{
     .Id = "2_Service",
     .TwoSteps = {kLine, kLoss},
     .Freespins = {kLine, kLine, kLine, kLine, kLoss},
+};
+
+// The five relic shards, one a reel, and the storm that ends an unlimited series.
+const ReelMatrix kMarsThreeShards = Rows({{110, 111, 112, 5, 3}, {2, 5, 3, 6, 1}, {3, 6, 1, 4, 2}});
+const ReelMatrix kMarsLineUnderShards = Rows({{1, 4, 2, 5, 3}, {6, 6, 6, 6, 1}, {3, 5, 1, 4, 2}});
+const ReelMatrix kMarsAllShards = Rows({{110, 111, 112, 5, 114}, {2, 5, 3, 113, 1}, {3, 6, 1, 4, 2}});
+const ReelMatrix kMarsStorm = Rows({{1, 1, 1, 5, 3}, {2, 109, 3, 6, 1}, {3, 6, 1, 4, 2}});
+const Machine kMars{
+    .Id = "4_Mars",
+    .TwoSteps = {kMarsThreeShards, kMarsLineUnderShards},
+    .Freespins = {kMarsAllShards, kMarsAllShards},
+    .SeriesEnd = {kMarsStorm},
 };
 
 int64_t NumberIn(const Ref<Engine::Text>& label) {
@@ -231,6 +247,7 @@ TEST_P(EachMachine, PlaysFreeSpinsThatAreLeftAndResumed) {
     StartSpin(GetParam().Freespins);
     ASSERT_TRUE(WaitUntil([] { return Hud().FSButton->IsRunning(); }, 60));
     LookAfter(1.5, "freespins-start");
+    const bool isUnlimited = Data().FreespinModel().Freespins() == kUnlimitedFreespins;
     const int64_t spins = NumberIn(Hud().FSCount);
 
     AwaitSpin({kLine, kLoss});
@@ -243,10 +260,11 @@ TEST_P(EachMachine, PlaysFreeSpinsThatAreLeftAndResumed) {
 
     OpenSlot(GetParam().Id);
     EXPECT_EQ(ShownBet(), bet);
-    ForceReels({kLine, kLoss});
+    ForceReels(GetParam().SeriesEnd);
     PlayOut();
     EXPECT_EQ(SeriesPlayed, 1);
-    EXPECT_EQ(TimesEntered(SlotStates::PRE_START), 1 + spins);
+    // An unlimited series goes on until the first spin after the return lands on what ends it.
+    EXPECT_EQ(TimesEntered(SlotStates::PRE_START), 1 + (isUnlimited ? 3 : spins));
 }
 
 TEST_P(EachMachine, KeepsTheBooksOverManySpinsOfItsOwnReels) {
@@ -313,7 +331,7 @@ TEST_P(EachMachine, LandsAndCascadesWithoutAJump) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Journey, EachMachine, testing::Values(kVivudar, kService),
+INSTANTIATE_TEST_SUITE_P(Journey, EachMachine, testing::Values(kVivudar, kService, kMars),
                          [](const auto& each) { return each.param.Id; });
 
 TEST_F(MachineJourney, ThreeBonusIconsLeadToTheWheelAndBack) {
@@ -326,6 +344,45 @@ TEST_F(MachineJourney, ThreeBonusIconsLeadToTheWheelAndBack) {
     EXPECT_GT(Ledger, before + ShownBet());
     LookAfter(1.5, "back-from-wheel");
     Play({kLoss});
+}
+
+TEST_F(MachineJourney, MarsLocksEveryNewShardForOneMoreRespin) {
+    Enter(kMars.Id);
+    const ReelMatrix fourthShard = Rows({{1, 4, 2, 5, 3}, {2, 5, 3, 113, 1}, {3, 6, 1, 4, 2}});
+    StartSpin({kMarsThreeShards, fourthShard, kLoss});
+    ASSERT_TRUE(WaitForState(SlotStates::RESPIN));
+    ASSERT_TRUE(WaitForState(SlotStates::RESPIN));
+    LookAfter(0.6, "respin-grows");
+    Settle();
+    EXPECT_EQ(Data().SpinResult.NumSteps(), 3);
+    const ReelMatrix shown = IconsOnReels();
+    EXPECT_EQ((std::vector{shown.At(0, 0), shown.At(1, 0), shown.At(2, 0), shown.At(3, 1)}),
+              (std::vector{110, 111, 112, 113}));
+}
+
+TEST_F(MachineJourney, MarsSunSpreadsOverThreeReelsUntilTheStormEndsTheSeries) {
+    Enter(kMars.Id);
+    StartSpin(kMars.Freespins);
+    ASSERT_TRUE(WaitUntil([] { return Hud().FSButton->IsRunning(); }, 60));
+    EXPECT_EQ(Data().FreespinModel().Freespins(), kUnlimitedFreespins);
+
+    AwaitSpin({Rows({{1, 4, 2, 5, 3}, {2, 5, 9, 6, 1}, {3, 6, 1, 4, 2}})});
+    ASSERT_TRUE(WaitForState(SlotStates::PRE_WIN_ANIMATION));
+    ForceReels({kMarsStorm});
+    LookAfter(0.4, "wild-3x3");
+    // Every line crosses the three reels that the sun covers, so each of them pays from the first reel on.
+    const SpinStepModel& step = *Data().SpinResult.GetCurrentStep();
+    EXPECT_EQ(std::ssize(step.Paylines), std::ssize(Data().SlotModel->PaylineMap));
+    for (const SlotPayline& line : step.Paylines) EXPECT_GE(line.IconsCount, 4);
+
+    ASSERT_TRUE(WaitForState(SlotStates::PRE_START));
+    ASSERT_TRUE(WaitForState(SlotStates::PRE_WIN_ANIMATION));
+    Step(2);
+    EXPECT_TRUE(Core::Sound().SfxIsPlaying("MarsStorm"));
+    LookAfter(0.8, "storm");
+    PlayOut();
+    EXPECT_EQ(SeriesPlayed, 1);
+    EXPECT_EQ(TimesEntered(SlotStates::PRE_START), 3);
 }
 
 TEST_F(MachineJourney, ASeriesLeftInItsLastSpinEndsMultipliedWhenVivudarOpensAgain) {

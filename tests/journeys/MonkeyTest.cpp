@@ -74,6 +74,14 @@ std::vector<SlotFixture::Windows> LuckySpins(const std::string& slotId) {
         const ReelMatrix freespins = Rows({{1, 1, 1, 5, 3}, {2, 110, 110, 6, 1}, {3, 6, 2, 110, 2}});
         return {{bigWin}, {respin, bigWin}, {freespins}, {respin, freespins}};
     }
+    if (slotId == "4_Mars") {
+        const ReelMatrix threeShards = Rows({{110, 111, 112, 5, 3}, {2, 5, 3, 6, 1}, {3, 6, 1, 4, 2}});
+        const ReelMatrix fourthShard = Rows({{1, 4, 2, 5, 3}, {2, 5, 3, 113, 1}, {3, 6, 1, 4, 2}});
+        const ReelMatrix allShards = Rows({{110, 111, 112, 5, 114}, {2, 5, 3, 113, 1}, {3, 6, 1, 4, 2}});
+        const ReelMatrix sun = Rows({{1, 4, 2, 5, 3}, {2, 5, 9, 6, 1}, {3, 6, 1, 4, 2}});
+        const ReelMatrix storm = Rows({{1, 1, 1, 5, 3}, {2, 109, 3, 6, 1}, {3, 6, 1, 4, 2}});
+        return {{bigWin}, {threeShards, fourthShard, line}, {allShards, allShards}, {sun}, {storm}};
+    }
     const ReelMatrix wheel = Rows({{1, 1, 1, 5, 101}, {2, 101, 3, 6, 1}, {3, 6, 2, 101, 2}});
     return {{bigWin, loss}, {wheel, loss}, {line, line, line, line, loss}, {wheel, line, line, line, loss}};
 }
@@ -135,9 +143,13 @@ private:
 
         // A new player would need most of the run to reach the second planet.
         if (seed % 3 == 0) return;
-        const int mission = std::uniform_int_distribution(1, 12)(random_);
-        const std::string traveller = Server.NewAccount(
-            {{"CurrentMission", mission}, {"CurrentPlanet", mission <= 6 ? "1_Vivudar" : "2_Service"}, {"Gems", 4000}});
+        const std::vector<TestServer::Json> planets = Server.ReadData("planets.json");
+        constexpr int kMissionsAPlanet = 6;
+        const int mission =
+            std::uniform_int_distribution(1, kMissionsAPlanet * static_cast<int>(planets.size()))(random_);
+        const std::string planet = planets.at((mission - 1) / kMissionsAPlanet).at("Id");
+        const std::string traveller =
+            Server.NewAccount({{"CurrentMission", mission}, {"CurrentPlanet", planet}, {"Gems", 4000}});
         Core::PlayerPrefsManager().SetString(Core::PlayerPrefsConst::UID, traveller);
         // Signing in then leads to the choice between two accounts.
         Server.Client(Server.NewAccount()).Post("api/facebook-sync", {{"SocId", "test:star pilot"}});
@@ -352,8 +364,10 @@ private:
 
     void StepTowardsASpin() {
         if (MakeEndsMeet() || std::ranges::any_of(kWayToASpin, std::bind_front(&Monkey::TryTap, this))) return;
-        const bool hasUnlocked = books_->IsOpen() && Core::Game().User->OpenSlots().Contains("2_Service");
-        TryTap(hasUnlocked ? "Tiles/Service" : "Tiles/Vivudar");
+        const auto hasUnlocked = [&](const char* slotId) {
+            return books_->IsOpen() && Core::Game().User->OpenSlots().Contains(slotId);
+        };
+        TryTap(hasUnlocked("4_Mars") ? "Tiles/Mars" : hasUnlocked("2_Service") ? "Tiles/Service" : "Tiles/Vivudar");
     }
 
     /// Takes a step towards a bet that the coins cover: a lower one, or more coins. False if there is none to take.

@@ -15,13 +15,32 @@ Appraiser::Appraiser(const Json& machine, int64_t totalBet)
       special_(machine.at("AdditionalConfig").at("SpecialIcons")),
       lineBet_(totalBet / std::ssize(machine.at("PaylineMap"))) {}
 
-int64_t Appraiser::PriceLines(const ReelMatrix& window) const {
+/// A 3x3 wild in the middle row covers its own reel and each neighbour, from the top row to the bottom.
+ReelMatrix Appraiser::Spread(ReelMatrix window) const {
+    const Json& mechanics = machine_.at("AdditionalConfig").value("SpecialMechanics", Json::array());
+    if (std::ranges::find(mechanics, "Wild_3x3") == mechanics.end()) return window;
+
+    constexpr int kMiddleRow = 1;
+    const ReelMatrix landed = window;
+    for (int reel = 0; reel < landed.ReelCount(); ++reel) {
+        const int icon = landed.At(reel, kMiddleRow);
+        if (!Listed("/Wild3x3Icons").contains(icon)) continue;
+        for (int near = std::max(0, reel - 1); near <= std::min(landed.ReelCount() - 1, reel + 1); ++near) {
+            for (int& cell : window[near]) cell = icon;
+        }
+    }
+    return window;
+}
+
+int64_t Appraiser::PriceLines(const ReelMatrix& landed) const {
+    const ReelMatrix window = Spread(landed);
     int64_t win = 0;
     for (const Json& line : machine_.at("PaylineMap")) win += PriceLine(window, line);
     return win;
 }
 
-int64_t Appraiser::PriceScatters(const ReelMatrix& window) const {
+int64_t Appraiser::PriceScatters(const ReelMatrix& landed) const {
+    const ReelMatrix window = Spread(landed);
     int64_t win = 0;
     for (const int scatter : Listed("/ScatterIcons")) win += Pays(scatter, window.CountIcons(scatter));
     return win;

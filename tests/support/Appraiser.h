@@ -15,11 +15,13 @@ public:
     /// `machine` must outlive it.
     Appraiser(const LocalServer::Json& machine, int64_t totalBet);
 
+    /// Each takes a window as it lands, before a 3x3 wild spreads.
     int64_t Price(const SlotsEngine::ReelMatrix& window) const { return PriceLines(window) + PriceScatters(window); }
-    int64_t PriceLines(const SlotsEngine::ReelMatrix& window) const;
-    int64_t PriceScatters(const SlotsEngine::ReelMatrix& window) const;
+    int64_t PriceLines(const SlotsEngine::ReelMatrix& landed) const;
+    int64_t PriceScatters(const SlotsEngine::ReelMatrix& landed) const;
 
 private:
+    SlotsEngine::ReelMatrix Spread(SlotsEngine::ReelMatrix window) const;
     std::set<int> Listed(const std::string& path) const;
     bool IsWild(int icon) const;
     bool StandsIn(int wild, int icon) const;

@@ -47,7 +47,10 @@ TEST_P(EveryMachine, HasAnIconOfTheRightClassForEveryIdOnItsStrips) {
         const auto isAmong = [&](const std::vector<int>& listed) { return std::ranges::count(listed, id) > 0; };
         EXPECT_EQ(bool(icon.As<IconScatter>()), isAmong(special.ScatterIcons));
         EXPECT_EQ(bool(icon.As<IconBonus>()), isAmong(special.BonusIcons));
-        EXPECT_EQ(bool(icon.As<IconFreespin>()), isAmong(special.FreespinIcons.List));
+        // The icons that end unlimited free spins are animated as free-spin icons too.
+        EXPECT_EQ(bool(icon.As<IconFreespin>()),
+                  isAmong(special.FreespinIcons.List) || isAmong(special.FreespinIcons.DisableIcons));
+        if (isAmong(special.Wild3x3Icons)) EXPECT_TRUE(icon.As<IconWild>());
         Step();
         EXPECT_GT(icon->Animate(AnimationTypes::Payline, true), 0);
     }
@@ -76,7 +79,32 @@ TEST_P(EveryMachine, ShowsWhatWasComputedToAPlayerWhoKeepsPressing) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Machines, EveryMachine, testing::Values("1_Vivudar", "2_Service"),
+TEST_P(EveryMachine, KeepsItsFeaturesWithinReachAndApart) {
+    const BaseSlotBalance& balance = *Data().SlotModel;
+    const BaseAdditionalConfig& config = balance.AdditionalConfig;
+    const auto holdsAny = [](const std::vector<int>& strip, const auto& ids) {
+        return std::ranges::any_of(ids, [&](int id) { return std::ranges::count(strip, id) > 0; });
+    };
+    if (config.SpecialMechanics.DisableUnlimFS()) {
+        // Or unlimited free spins would never end.
+        EXPECT_TRUE(std::ranges::any_of(balance.ReelMapFreespins, [&](const std::vector<int>& strip) {
+            return holdsAny(strip, config.SpecialIcons.FreespinIcons.DisableIcons);
+        }));
+    }
+    std::vector<int> locking;
+    for (const auto& [key, companions] : config.RespinLogic) {
+        locking.push_back(key);
+        locking.insert(locking.end(), companions.begin(), companions.end());
+    }
+    // A 3x3 wild spreads over the cells around it, and so would overwrite icons locked for a respin.
+    for (const bool isFreespin : {false, true}) {
+        for (const std::vector<int>& strip : balance.Layout(isFreespin).Strips) {
+            if (holdsAny(strip, locking)) EXPECT_FALSE(holdsAny(strip, config.SpecialIcons.Wild3x3Icons));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, EveryMachine, testing::Values("1_Vivudar", "2_Service", "4_Mars"),
                          [](const auto& info) { return info.param.substr(2); });
 
 TEST_F(Machines, TheWorkshopsBarLightsALampForEachWinAndNamesTheRealPrizes) {

@@ -99,6 +99,19 @@ TEST_F(Paytable, TheWorkshopsRulesAreTheServers) {
                 HasSubstr(fmt::format("{}, {}, {} or {} times", mult[0], mult[2], mult[4], mult[6])));
 }
 
+TEST_F(Paytable, MarsRulesAreTheServers) {
+    Open("4_Mars");
+    const BaseAdditionalConfig& config = Machine().AdditionalConfig;
+    EXPECT_THAT(Words("Respin/Rule"), HasSubstr(fmt::format("{} or more shards", config.RespinIconsNumber)));
+    EXPECT_TRUE(config.AddIconsOnRespin);
+    const FreespinIcons& shards = config.SpecialIcons.FreespinIcons;
+    EXPECT_THAT(Words("FreeSpins/Rule"), HasSubstr(fmt::format("All {} shards", shards.List.size())));
+    EXPECT_THAT(Words("FreeSpins/Rule"), HasSubstr("no limit"));
+    EXPECT_TRUE(config.SpecialMechanics.DisableUnlimFS());
+    for (const int shard : shards.List)
+        EXPECT_EQ(config.SpecialIcons.SameIcons.at(shard), config.RespinLogic.begin()->first);
+}
+
 class EveryPaytable : public Paytable, public testing::WithParamInterface<std::string> {
 protected:
     /// By icon id, the amounts on the card of that icon.
@@ -152,7 +165,7 @@ TEST_P(EveryPaytable, ShowsTheServersPaysAndLines) {
     EXPECT_EQ(Machine().PaylineMapFreespins, Machine().PaylineMap);
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryPaytable, testing::Values("1_Vivudar", "2_Service"),
+INSTANTIATE_TEST_SUITE_P(, EveryPaytable, testing::Values("1_Vivudar", "2_Service", "4_Mars"),
                          [](const auto& test) { return test.param; });
 
 }  // namespace
