@@ -17,6 +17,7 @@ namespace {
 const std::map<std::string, std::string> kGoldenRuns = {
     {"1_Vivudar", "3d923a39b3091c330c13a5ccfce4fcfd"},
     {"2_Service", "ef4a71b71d367256e8b8b4614578b83c"},
+    {"4_Mars", "3921db655aa4f617fb3bf118b3fe34a1"},
     {"5_Meteor", "94786d2947036c587bba78d53ab700cc"},
 };
 
