@@ -65,6 +65,14 @@ private:
         bool HasWonBonus = false;
     };
 
+    /// The player's standing with an hourly prize machine.
+    struct Bonus {
+        int64_t UnlockPrice = 0;
+        int CooldownEnd = 0;  // Unix seconds
+        bool IsRespinDue = false;
+        Ref<Engine::Tracked> Strategy;  // whose unlocks are followed in this login
+    };
+
     void OpenBooks();
     void ReadStoredSeries();
     void Book(const std::string& what, int64_t coins, int64_t gems = 0);
@@ -83,6 +91,17 @@ private:
     void FollowBonusGame();
     int DrawWheel() const;
 
+    // The bonus room
+    void FollowPrizeMachine(SlotsEngine::SlotStateMachine& machine, const std::string& slotId);
+    void BeginPrizeSpin();
+    void PayPrize();
+    void FollowBonuses();
+    Bonus StartBonus(const std::string& promoId) const;
+    void Unlocked(const std::string& promoId);
+    void FollowAds();
+    void AdShown(const std::string& adUnitId);
+    void AdEarned(const std::string& adUnitId);
+
     // The lobby
     void FollowMissions();
     void FollowGifts();
@@ -99,6 +118,9 @@ private:
     std::map<std::string, Json> gifts_;
     std::map<std::string, Json> prices_;
     std::map<int, Json> missions_;
+    std::map<std::string, Json> prizeMachines_;  // by promo id, which is also the slot's id
+    std::map<std::string, Json> offers_;
+    int defaultCooldown_ = 0;  // seconds
 
     // This login
     Ref<Core::UserController> user_;
@@ -115,6 +137,9 @@ private:
     size_t earlierReports_ = 0;
     std::set<std::string> receiptsOfLogin_;
     Visit visit_;
+    std::map<std::string, Bonus> bonuses_;  // by promo id
+    int64_t moneySpent_ = 0;
+    bool isAdWatched_ = false;  // a shown video has yet to earn its reward
 
     // All logins
     std::set<std::string> grantedReceipts_;
