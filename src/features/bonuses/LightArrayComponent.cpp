@@ -52,22 +52,29 @@ void LightArrayComponent::OnUpdate() {
     AnimationFinished.Raise(isLightingUp_);
 }
 
-// An empty row is done at once, so that the other row alone decides.
+// An empty row is done at once, so that the other row alone decides. A bulb that the walk has just switched on starts
+// brightening in the next frame, so that each takes its full time; one that is already full passes the turn on at once.
 bool LightArrayComponent::StepRow(Row& row, float dt) const {
     if (row.empty()) return true;
+    const auto step = [&](size_t i, bool isJustStarted) { AnimateLight(row[i], isJustStarted ? 0 : dt); };
+    bool isJustStarted = false;
     if (isLightingUp_) {
         for (size_t i = 0; i < row.size(); ++i) {
-            AnimateLight(row[i], dt);
-            if (row[i].State == States::Lighted && i + 1 < row.size() && row[i + 1].State != States::LightingUp) {
+            step(i, std::exchange(isJustStarted, false));
+            if (row[i].State == States::Lighted && i + 1 < row.size() && row[i + 1].State != States::LightingUp &&
+                row[i + 1].State != States::Lighted) {
                 row[i + 1].State = States::LightingUp;
+                isJustStarted = true;
             }
         }
         return row.back().State == States::Lighted;
     }
     for (size_t i = row.size(); i-- > 0;) {
-        AnimateLight(row[i], dt);
-        if (row[i].State == States::Idle && i > 0 && row[i - 1].State != States::FadingOut) {
+        step(i, std::exchange(isJustStarted, false));
+        if (row[i].State == States::Idle && i > 0 && row[i - 1].State != States::FadingOut &&
+            row[i - 1].State != States::Idle) {
             row[i - 1].State = States::FadingOut;
+            isJustStarted = true;
         }
     }
     return row.front().State == States::Idle;

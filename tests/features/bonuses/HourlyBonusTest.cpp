@@ -1,17 +1,22 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/Clock.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/objects/World.h"
 #include "engine/text/Text.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/ProgressBar.h"
 #include "features/bonuses/BonusItemController.h"
 #include "features/bonuses/BonusRoomController.h"
 #include "features/bonuses/HourlyBonusFirst.h"
 #include "features/bonuses/LightArrayComponent.h"
 #include "features/framework/FeaturesCollection.h"
 #include "features/offers/BaseOfferManager.h"
+#include "lobby/effects/ShaderOverlayConfigComponent.h"
 #include "server/account/UserController.h"
 #include "slots/engine/SlotMainData.h"
+#include "slots/view/icons/IconFactory.h"
+#include "slots/view/reels/SlotReelGroup.h"
 #include "support/SlotFixture.h"
 
 namespace Features {
@@ -190,6 +195,103 @@ TEST_F(PrizeMachine, AnnouncesTheEndOfItsCooldownWithABanner) {
     Engine::Clock::Skip(kCooldown);
     EXPECT_TRUE(WaitUntil([] { return bool(Engine::FindObject("NotificationBanner")); }, 5));
     Screenshot("prize-machine-banner");
+}
+
+}  // namespace
+}  // namespace Features
+
+namespace Features {
+namespace {
+
+TEST_F(PrizeMachine, CountsDownToItsEndAndIsPlayableOnlyTheTickAfterItShowsZero) {
+    IOfferStrategy& strategy = *Offer().OfferStrategy();
+    std::vector<int> shown;
+    int unlocks = 0;
+    strategy.OnTimerUpdate.Add(Unowned([&](int seconds) { shown.push_back(seconds); }));
+    strategy.OnBonusUnlocked.Add(Unowned([&] { ++unlocks; }));
+    Record().SetCooldownTime(Now() + 3);
+    strategy.Start();
+
+    std::vector<bool> active;
+    for (int tick = 0; tick < 4; ++tick) {
+        Engine::Clock::Skip(1);
+        strategy.UpdateTick();
+        active.push_back(strategy.IsActive());
+    }
+    EXPECT_THAT(shown, testing::ElementsAre(2, 1, 0));
+    EXPECT_THAT(active, testing::ElementsAre(false, false, false, true));
+    EXPECT_EQ(unlocks, 0);
+}
+
+TEST_F(PrizeMachine, ShowsACooldownOfAtMostItsLengthInMinutesAndSeconds) {
+    IOfferStrategy& strategy = *Offer().OfferStrategy();
+    Record().SetCooldownTime(Now() + 2 * 3600);
+    strategy.Start();
+    EXPECT_EQ(strategy.Cooldown(), kCooldown);
+    Open();
+    EXPECT_EQ(Panel()->Timer->Content(), "59:59");
+    for (const auto& [seconds, text] : {std::pair{65, "01:05"}, {0, "00:00"}, {7200, "120:00"}}) {
+        Panel()->SetTimer(seconds);
+        EXPECT_EQ(Panel()->Timer->Content(), text) << seconds;
+    }
+}
+
+TEST_F(PrizeMachine, UnlocksOnlyWithGemsEnoughForItsPrice) {
+    IOfferStrategy& strategy = *Offer().OfferStrategy();
+    int unlocks = 0;
+    strategy.OnBonusUnlocked.Add(Unowned([&] { ++unlocks; }));
+    strategy.StartTimer();
+    for (const int64_t gems : {9, 10}) {
+        Game().User->SetGems(gems);
+        strategy.ClickUnlock();
+        RunFor(0.1);
+    }
+    EXPECT_EQ(Game().User->Gems(), 0);
+    EXPECT_EQ(unlocks, 1);
+    EXPECT_TRUE(strategy.IsActive());
+}
+
+TEST_F(PrizeMachine, LightsEightBulbsARowInAboutTwoSecondsWithOneEvent) {
+    Open();
+    ASSERT_TRUE(IsLit());
+    Bulbs()->SetActive(false);
+    ASSERT_TRUE(WaitUntil([] { return !Bulbs()->IsAnimating(); }, 4));
+
+    std::vector<bool> finished;
+    Bulbs()->AnimationFinished.Add(Unowned([&](bool isLit) { finished.push_back(isLit); }));
+    const double start = Engine::Clock::GameTime();
+    Bulbs()->SetActive(true);
+    ASSERT_TRUE(WaitUntil([] { return !Bulbs()->IsAnimating(); }, 4));
+    EXPECT_THAT(Engine::Clock::GameTime() - start, testing::AllOf(testing::Ge(2.0), testing::Le(2.2)));
+    RunFor(0.5);
+    EXPECT_THAT(finished, testing::ElementsAre(true));
+    for (const auto& light : Bulbs()->Object().FindAllInChildren<View::ShaderOverlayConfigComponent>()) {
+        EXPECT_EQ(light->Intensity(), Bulbs()->Multiply);
+    }
+}
+
+TEST_F(PrizeMachine, FillsTheLockBarOfItsLastReelToTheFullAtMost) {
+    Open();
+    SlotsEngine::SlotMainData::Instance()->LockReelProgress = {0, 0, 0, 0, 1.7};
+    SlotsEngine::SlotMain::Instance()->ReelGroup->UpdateLockReels();
+    EXPECT_EQ(Engine::FindObject("MoneyLock", Engine::Search::IncludeInactive)
+                  ->FindInChildren<Engine::ProgressBar>(Engine::Search::IncludeInactive)
+                  ->Value(),
+              1.0f);
+}
+
+TEST_F(PrizeMachine, PrintsEachPrizeOnTheTemplateOfItsLongestPrefix) {
+    Open();
+    const auto sprite = [](int icon) {
+        const Ref<SlotsEngine::IReelIcon> made =
+            SlotsEngine::SlotMain::Instance()->ReelGroup->Object().Find<SlotsEngine::IconFactory>()->GetIconTemplate(
+                icon);
+        return std::string(
+            made->Object().FindChild("Face/Figure/Picture")->Find<Engine::SpriteRenderer>()->Sprite.Name());
+    };
+    EXPECT_EQ(sprite(1110), "shop/coins-4");  // "11" before "1"
+    EXPECT_EQ(sprite(150), "shop/coins-2");
+    EXPECT_EQ(sprite(43), "slot/multiplier");
 }
 
 }  // namespace
