@@ -188,6 +188,14 @@ protected:
         ASSERT_TRUE(WaitForScene("Freemode"));
         Shoot("freemode");
         BackToTheLobby();
+
+        Tap("Bonus");
+        ASSERT_TRUE(WaitForScene("BonusRoom"));
+        Shoot("bonus-room");
+        Tap("HourlyRow(Clone)/Action");
+        ASSERT_TRUE(WaitForScene("HourlyBonus_First"));
+        Shoot("prize-machine");
+        BackToTheLobby();
     }
 
     std::string balance_;

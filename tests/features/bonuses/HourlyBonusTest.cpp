@@ -159,6 +159,7 @@ TEST_F(PrizeMachine, GivesAnotherFreeSpinForARespinAndNeverSpinsByItself) {
     ASSERT_TRUE(IsLit());
     const int64_t coins = Game().User->Coins();
     Spin({31, 120, 180, kLocked, kLocked});
+    Screenshot("prize-machine-respin");
     EXPECT_TRUE(CanSpin());
     EXPECT_EQ(Game().User->Coins(), coins + 100'000);
     EXPECT_LE(Record().CooldownTime(), Now());
