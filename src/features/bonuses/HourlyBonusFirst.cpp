@@ -112,8 +112,10 @@ void HourlyBonusFirst::SlotAllLinesAnimation() {
         sums.Coins *= sums.Multiply;
         sums.Gems *= sums.Multiply;
     }
-    Pay({.Coins = sums.Coins, .Gems = sums.Gems});
+    // The spent bonus goes to the server ahead of the wallet, so that no moment has the prize paid and the play
+    // unspent.
     if (!HasRespin) SpendBonus();
+    Pay({.Coins = sums.Coins, .Gems = sums.Gems});
 }
 
 void HourlyBonusFirst::Pay(const Prize& prize) {
