@@ -1,6 +1,7 @@
 #include "app/ComponentClasses.h"
 
 #include "core/CoreClasses.h"
+#include "features/bonuses/BonusClasses.h"
 #include "features/missions/MissionClasses.h"
 #include "features/offers/OfferClasses.h"
 #include "lobby/LobbyClasses.h"
@@ -24,4 +25,5 @@ void AddComponentClasses(Engine::ClassTable& table) {
     View::AddLobbyClasses(table);
     SlotsEngine::Missions::AddMissionClasses(table);
     Features::AddOfferClasses(table);
+    Features::AddBonusClasses(table);
 }

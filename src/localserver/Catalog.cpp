@@ -33,6 +33,10 @@ constexpr std::array kMissionTypes = {"DoNSpins",
                                       "WinNCoinsOnRespin",
                                       "WinNCoinsInBonusGame"};
 constexpr std::array kResourceKinds = {"Popup", "LobbyButton", "BonusRoom", "Slot", "BonusGame", "Slot2"};
+constexpr std::array kRewardKinds = {"Coins", "Gems", "Exp", "Gift", "Multiply", "Respin"};
+constexpr int kPriceTypes = 3;  // coins, gems, dollars
+constexpr int kGemsPriceType = 1;
+constexpr std::string_view kHourlyBonusPrefix = "HourlyBonus_";
 
 bool IsOneOf(const std::string& text, const auto& choices) {
     return std::ranges::find(choices, text) != choices.end();
@@ -45,6 +49,52 @@ Json Complete(const Field& object, Json defaults) {
         defaults[name] = member.Value();
     }
     return defaults;
+}
+
+/// Checks the members that the rules name and refuses any other, which would be a misspelling that the game ignores.
+void Strict(const Field& object, std::initializer_list<MemberRule> rules) {
+    for (const auto& [name, member] : object.Members()) {
+        const bool known = std::ranges::any_of(rules, [&](const MemberRule& rule) { return name == rule.Name; });
+        member.Require(known, "is not a known member");
+    }
+    Pick(object, rules);
+}
+
+/// An offer's `Config` reaches the game as it stands, so each of its members is checked here.
+void CheckOfferConfig(const Field& config, const std::string& promoId) {
+    Strict(config, {{"Collectable", Shape::Bool},
+                    {"Cooldown", Shape::Bool},
+                    {"LowCoins", Shape::Bool},
+                    {"NotificationTitle", Shape::Text},
+                    {"NotificationMessage", Shape::Text},
+                    {"Unlock", Shape::Object},
+                    {"CollectReward", Shape::Object},
+                    {"ShowTime", Shape::Object}});
+    if (const auto reward = config.Find("CollectReward")) {
+        for (const auto& [kind, amount] : reward->Members()) {
+            amount.Require(IsOneOf(kind, kRewardKinds), "is not a kind of reward");
+            kind == "Exp" ? amount.Int() : amount.Amount();
+        }
+    }
+    if (const auto showTime = config.Find("ShowTime")) {
+        Strict(*showTime, {{"NextCooldown", Shape::Int}, {"Duration", Shape::Int}, {"ReverseTime", Shape::Bool}});
+    }
+    const auto unlock = config.Find("Unlock");
+    if (unlock) {
+        Strict(*unlock, {{"PriceType", Shape::Int},
+                         {"StartPrice", Shape::Amount},
+                         {"PriceGrow", Shape::Amount},
+                         {"PriceMax", Shape::Amount}});
+        if (const auto type = unlock->Find("PriceType")) type->Int(0, kPriceTypes - 1);
+        const auto amount = [&](const char* name) { return unlock->Find(name) ? (*unlock)[name].Amount() : 0; };
+        unlock->Require(amount("PriceMax") >= amount("StartPrice"), "has a PriceMax below its StartPrice");
+    }
+    if (!promoId.starts_with(kHourlyBonusPrefix)) return;
+    // A bonus that is played once a cooldown, which gems end early.
+    config.Require(config.Find("Cooldown") && config["Cooldown"].Bool(), "of an hourly bonus needs Cooldown");
+    config.Require(unlock && unlock->Find("PriceType") && (*unlock)["PriceType"].Int() == kGemsPriceType &&
+                       unlock->Find("StartPrice") && (*unlock)["StartPrice"].Amount() > 0,
+                   "of an hourly bonus needs an Unlock in gems with a StartPrice");
 }
 
 /// Each reel needs a strip, and each payline a visible cell on every reel.
@@ -327,6 +377,7 @@ private:
                          {"EndTime", Shape::Int},
                          {"MinMission", Shape::Int},
                          {"Config", Shape::Object}});
+            if (const auto config = offer.Find("Config")) CheckOfferConfig(*config, id);
             Json answer = Complete(offer, {{"Id", id},
                                            {"PromoId", nullptr},
                                            {"MinVersion", nullptr},

@@ -23,6 +23,7 @@ protected:
     /// Changes the server's answer about the bundles. The first of `items` is the watched one.
     void EditOffer(std::function<void(Json& offer, Json& items)> edit) {
         Server.On("api/offers").Rewrite([edit](Json& offer) {
+            if (offer.at("PromoId") != "AssetBundles") return;
             Json resources = Json::parse(offer.at("ResourceId").get<std::string>());
             edit(offer, resources.at("Items"));
             offer["ResourceId"] = resources.dump();

@@ -10,6 +10,8 @@
 #include "features/framework/FeaturesCollection.h"
 #include "features/missions/MissionsManager.h"
 #include "features/offers/BaseOfferManager.h"
+#include "platform/IRewardedAds.h"
+#include "platform/Services.h"
 #include "server/account/GiftModel.h"
 #include "server/account/ServerManager.h"
 #include "server/account/UserController.h"
@@ -42,6 +44,21 @@ constexpr char kSurvey[] = "Survey";
 constexpr char kSocialBonus[] = "SocialBonus";
 constexpr int64_t kShooterRewardsPerBet = 50;
 constexpr int kUnlimited = -1;  // free spins, until an icon ends them
+constexpr char kHourlyPrefix[] = "HourlyBonus_";
+constexpr char kAdsPrefix[] = "Ads";
+constexpr int kPrizeRow = 1;
+
+/// A prize's amount as the server writes it: "5", "20K", "1M".
+int64_t PrizeAmount(const std::string& text) {
+    size_t digits = 0;
+    const int64_t number = std::stoll(text, &digits);
+    const std::string unit = text.substr(digits);
+    return number * (unit == "K" ? 1000 : unit == "M" ? 1'000'000 : 1);
+}
+
+int Now() {
+    return Features::FeaturesCollection::CurrentTimestamp();
+}
 
 std::string FreePurchaseKey(const Json& price) {
     return fmt::format("{}_{}", price.at("PromoId").get<std::string>(), price.at("Price").get<double>());
@@ -71,6 +88,12 @@ Bookkeeper::Bookkeeper(const TestServer& server, Diary& diary) : server_(server)
             missions_[mission.at("Number")] = mission;
         }
     }
+    for (const Json& offer : server.ReadData("offers.json")) {
+        const std::string promoId = offer.at("PromoId");
+        offers_[promoId] = offer;
+        if (promoId.starts_with(kHourlyPrefix)) prizeMachines_[promoId] = server.ReadData("slots/" + promoId + ".json");
+    }
+    defaultCooldown_ = server.ReadData("settings.json").at("Offers").at("DefaultCooldown");
 }
 
 void Bookkeeper::Follow() {
@@ -86,6 +109,7 @@ void Bookkeeper::Follow() {
     FollowGifts();
     FollowUnlocks();
     FollowOffers();
+    FollowBonuses();
     Compare();
 }
 
@@ -99,7 +123,11 @@ void Bookkeeper::OpenBooks() {
     openSlots_ = stored.at("OpenSlots").size();
     shownWin_ = 0;
     visit_ = {};
+    moneySpent_ = stored.value("MoneySpent", int64_t{0});
     ReadStoredSeries();
+
+    bonuses_.clear();
+    FollowAds();
 
     waitingGifts_.clear();
     for (const auto& [id, gift] : gifts_) {
@@ -140,6 +168,7 @@ void Bookkeeper::ReadStoredSeries() {
         if (!stored.is_object()) continue;
 
         const std::string slotId = record.substr(0, record.find(kMissionSuffix));
+        if (!machines_.contains(slotId)) continue;  // a prize machine, whose spins are free
         const int64_t lineBet =
             bets.at(slotId).at("Bets").at(stored.value("BetId", 0)).get<int64_t>() * kCoinsPerBetUnit;
         series_[record] = {.SpinsLeft = stored.value("Freespins", 0),
@@ -177,6 +206,7 @@ void Bookkeeper::FollowSlot() {
     if (visit_.StateMachine == &machine) return;
 
     const std::string& slotId = SlotFixture::Data().SlotModel->SlotId;
+    if (prizeMachines_.contains(slotId)) return FollowPrizeMachine(machine, slotId);
     const bool isMission = Game().MissionsManager->IsMission();
     visit_ = {.StateMachine = &machine,
               .SlotId = slotId,
@@ -325,6 +355,109 @@ void Bookkeeper::EndShooter() {
     const int64_t reward = shooter.Bet / kShooterRewardsPerBet;
     EXPECT_GE(shooter.Win, shooter.Bet);
     if (reward > 0) EXPECT_EQ((shooter.Win - shooter.Bet) % reward, 0) << "the shooter paid part of a reward";
+}
+
+// The bonus room
+
+void Bookkeeper::FollowPrizeMachine(SlotsEngine::SlotStateMachine& machine, const std::string& slotId) {
+    visit_ = {.StateMachine = &machine, .SlotId = slotId, .Record = slotId, .IsBetFree = true};
+    const auto on = [&](SlotStates state, auto action) { machine.Subscribe(state, Bind(this, action)); };
+    on(SlotStates::STARTING, [this, &machine] {
+        if (machine.TriggeredWith() == SlotsEngine::SlotStateTrigger::DO_START_SPIN) BeginPrizeSpin();
+    });
+    on(SlotStates::ALL_LINES_ANIMATION, &Bookkeeper::PayPrize);
+}
+
+void Bookkeeper::BeginPrizeSpin() {
+    ++spins_;
+    Bonus& bonus = bonuses_.at(visit_.SlotId);
+    EXPECT_TRUE(bonus.IsRespinDue || Now() >= bonus.CooldownEnd) << "a prize machine has spun while cooling down";
+    bonus.IsRespinDue = false;
+    diary_.Count("prize spin");
+}
+
+/// From the middle row that landed, on the reels that are open to the player.
+void Bookkeeper::PayPrize() {
+    const Json& config = prizeMachines_.at(visit_.SlotId).at("AdditionalConfig");
+    const Json& prizes = config.at("Rewards").at("MiniSlotRewardCalculator");
+    const Json& locks = config.at("LockReelsLogic");
+    const std::vector<bool> isOpen = {true, true, true, mission_ >= locks.at("Mission").get<int>(),
+                                      moneySpent_ >= locks.at("MoneySpent").get<int64_t>()};
+    std::map<std::string, int64_t> sums;
+    const ReelMatrix window = SlotFixture::IconsOnReels();
+    for (int reel = 0; reel < window.ReelCount(); ++reel) {
+        const std::string icon = std::to_string(window.At(reel, kPrizeRow));
+        if (!isOpen.at(reel) || !prizes.contains(icon)) continue;
+        sums[prizes.at(icon).at("Type")] += PrizeAmount(prizes.at(icon).at("Win"));
+    }
+    const int64_t multiplier = std::max<int64_t>(sums["Multiply"], 1);
+    Bonus& bonus = bonuses_.at(visit_.SlotId);
+    bonus.IsRespinDue = sums["Respin"] > 0;
+    if (!bonus.IsRespinDue) bonus.CooldownEnd = Now() + defaultCooldown_;
+    Book("prize paid", sums["Coins"] * multiplier, sums["Gems"] * multiplier);
+}
+
+// As the offer starts, from the record that it has just read: a playable bonus from the first login on, and the start
+// price once a cooldown is over.
+Bookkeeper::Bonus Bookkeeper::StartBonus(const std::string& promoId) const {
+    const Json stored = server_.Stored(userId_, Kind::Promo, promoId);
+    const Json record = stored.is_null() ? Json::object() : stored.value("JsonValue", Json::object());
+    Bonus bonus{.CooldownEnd = record.value("CooldownTime", 0)};
+    const int64_t price = record.value("UnlockPrice", int64_t{0});
+    const bool keepsPrice = price != 0 && Now() < bonus.CooldownEnd;
+    bonus.UnlockPrice =
+        keepsPrice ? price : offers_.at(promoId).at("Config").at("Unlock").at("StartPrice").get<int64_t>();
+    return bonus;
+}
+
+// An unlock costs gems while the cooldown runs, and nothing once it is over.
+void Bookkeeper::FollowBonuses() {
+    if (!Game().BonusItems) return;
+    const auto& features = Game().BonusItems->Collection();
+    for (const auto& [promoId, machine] : prizeMachines_) {
+        Bonus& bonus = bonuses_[promoId];
+        const auto feature = features.find(promoId);
+        if (feature == features.end() || !feature->second || !feature->second->OfferStrategy()) continue;
+        Features::IOfferStrategy& strategy = *feature->second->OfferStrategy();
+        auto* tracked = dynamic_cast<Engine::Tracked*>(&strategy);
+        if (!tracked || bonus.Strategy == tracked) continue;
+        bonus = StartBonus(promoId);
+        bonus.Strategy = tracked;
+        strategy.OnBonusUnlocked.Add(Bind(this, [this, id = promoId] { Unlocked(id); }));
+    }
+}
+
+void Bookkeeper::Unlocked(const std::string& promoId) {
+    Bonus& bonus = bonuses_.at(promoId);
+    const bool isPaid = Now() < bonus.CooldownEnd;
+    bonus.CooldownEnd = Now();
+    if (!isPaid) return diary_.Count("prize machine unlocked free");
+    const Json& unlock = offers_.at(promoId).at("Config").at("Unlock");
+    Book("prize machine unlocked", 0, -bonus.UnlockPrice);
+    bonus.UnlockPrice =
+        std::min(bonus.UnlockPrice + unlock.value("PriceGrow", int64_t{0}), unlock.at("PriceMax").get<int64_t>());
+}
+
+// A video pays once, whether its reward or its click comes first.
+void Bookkeeper::FollowAds() {
+    Platform::IRewardedAds& ads = Platform::RewardedAds();
+    ads.OnVideoShown.AddOnce(Bind(this, &Bookkeeper::AdShown));
+    ads.OnVideoClicked.AddOnce(Bind(this, &Bookkeeper::AdEarned));
+    ads.OnVideoReceivedReward.AddOnce(
+        Bind(this, [this](const std::string& adUnitId, const Platform::AdReward&) { AdEarned(adUnitId); }));
+}
+
+void Bookkeeper::AdShown(const std::string& /*adUnitId*/) {
+    isAdWatched_ = true;
+}
+
+void Bookkeeper::AdEarned(const std::string& /*adUnitId*/) {
+    if (!std::exchange(isAdWatched_, false)) return;
+    for (const auto& [promoId, offer] : offers_) {
+        if (!promoId.starts_with(kAdsPrefix)) continue;
+        const Json reward = offer.at("Config").value("CollectReward", Json::object());
+        Book("video paid", reward.value("Coins", int64_t{0}), reward.value("Gems", int64_t{0}));
+    }
 }
 
 // The lobby

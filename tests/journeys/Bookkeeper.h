@@ -76,6 +76,14 @@ private:
         int64_t Win = 0;       // the running win
         int64_t Credited = 0;  // of that, what the coins have received
         bool HasEnded = false;
+};
+
+    /// The player's standing with an hourly prize machine.
+    struct Bonus {
+        int64_t UnlockPrice = 0;
+        int CooldownEnd = 0;  // Unix seconds
+        bool IsRespinDue = false;
+        Ref<Engine::Tracked> Strategy;  // whose unlocks are followed in this login
     };
 
     void OpenBooks();
@@ -99,6 +107,17 @@ private:
     void FollowShooter();
     void EndShooter();
 
+    // The bonus room
+    void FollowPrizeMachine(SlotsEngine::SlotStateMachine& machine, const std::string& slotId);
+    void BeginPrizeSpin();
+    void PayPrize();
+    void FollowBonuses();
+    Bonus StartBonus(const std::string& promoId) const;
+    void Unlocked(const std::string& promoId);
+    void FollowAds();
+    void AdShown(const std::string& adUnitId);
+    void AdEarned(const std::string& adUnitId);
+
     // The lobby
     void FollowMissions();
     void FollowGifts();
@@ -117,6 +136,9 @@ private:
     std::map<std::string, Json> prices_;
     std::map<int, Json> missions_;
     std::map<std::string, Json> offerRewards_;  // of those that pay for a deed, not a purchase
+    std::map<std::string, Json> prizeMachines_;  // by promo id, which is also the slot's id
+    std::map<std::string, Json> offers_;
+    int defaultCooldown_ = 0;  // seconds
 
     // This login
     Ref<Core::UserController> user_;
@@ -135,6 +157,9 @@ private:
     std::set<std::string> receiptsOfLogin_;
     Visit visit_;
     Shooter shooter_;
+    std::map<std::string, Bonus> bonuses_;  // by promo id
+    int64_t moneySpent_ = 0;
+    bool isAdWatched_ = false;  // a shown video has yet to earn its reward
 
     // All logins
     std::set<std::string> grantedReceipts_;

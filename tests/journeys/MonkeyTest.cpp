@@ -64,8 +64,25 @@ constexpr const char* kExpectedErrors[] = {
     "Cache corrupted",         "Can not verify purchase on server", "Purchase failed: UserCancelled",
 };
 
+/// The prize machine's best: a respin, then multipliers. A locked reel shows nothing.
+std::vector<SlotFixture::Windows> PrizeSpins() {
+    const std::vector<int>& locks = SlotFixture::Data().UserData->LockedReels();
+    const auto window = [&](std::initializer_list<int> middle) {
+        ReelMatrix reels;
+        int reel = 0;
+        for (const int icon : middle) {
+            const bool isLocked = reel < std::ssize(locks) && locks[reel++] == 1;
+            const std::vector<int> column = isLocked ? std::vector{-1, -1, -1} : std::vector{120, icon, 150};
+            reels.AddReel(column);
+        }
+        return reels;
+    };
+    return {{window({31, 1150, 22, 43, 42})}, {window({1125, 43, 42, 210, 25})}};
+}
+
 /// Spins that a machine gives too seldom for a monkey to meet them at every awkward moment.
 std::vector<SlotFixture::Windows> LuckySpins(const std::string& slotId) {
+    if (slotId.starts_with("HourlyBonus_")) return PrizeSpins();
     const ReelMatrix loss = LosingWindow();
     const ReelMatrix line = Rows({{1, 1, 1, 5, 3}, {2, 5, 3, 6, 1}, {3, 6, 2, 4, 2}});
     const ReelMatrix bigWin = Rows({{6, 6, 0, 6, 6}, {2, 0, 6, 0, 1}, {3, 4, 2, 4, 2}});
@@ -364,6 +381,9 @@ private:
 
     void StepTowardsASpin() {
         if (MakeEndsMeet() || std::ranges::any_of(kWayToASpin, std::bind_front(&Monkey::TryTap, this))) return;
+        // The bonus room, and a prize machine that cools down, lead back to the map.
+        const std::string& scene = Core::SceneController::CurrentSceneName();
+        if ((scene == "BonusRoom" || scene.starts_with("HourlyBonus_")) && TryTap("ToMap")) return;
         const auto hasUnlocked = [&](const char* slotId) {
             return books_->IsOpen() && Core::Game().User->OpenSlots().Contains(slotId);
         };

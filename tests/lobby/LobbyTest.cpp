@@ -149,7 +149,7 @@ TEST_F(Map, DraggingReachesBothEndsAndOpensNothing) {
 
 TEST_F(Map, TheActivePlanetAndTheGoButtonOpenTheMissions) {
     EXPECT_FALSE(CanTap(Planet("Service")->Button));
-    EXPECT_FALSE(CanTap("Bonus"));
+    EXPECT_TRUE(CanTap("Bonus"));
     for (const Testing::WidgetQuery& way : {Testing::WidgetQuery(Planet("Vivudar")->Button), {"Go"}}) {
         Tap(way);
         ASSERT_TRUE(CurrentPopup().As<MissionsPopup>());

@@ -200,6 +200,14 @@ protected:
         ASSERT_TRUE(WaitForScene("Freemode"));
         Shoot("freemode");
         BackToTheLobby();
+
+        Tap("Bonus");
+        ASSERT_TRUE(WaitForScene("BonusRoom"));
+        Shoot("bonus-room");
+        Tap("HourlyRow(Clone)/Action");
+        ASSERT_TRUE(WaitForScene("HourlyBonus_First"));
+        Shoot("prize-machine");
+        BackToTheLobby();
     }
 
     /// Their prices and rewards follow the wallet too; the first pack brings no gems, to show an empty figure.

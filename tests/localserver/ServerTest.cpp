@@ -130,6 +130,13 @@ TEST(ServerData, AMistakeStopsTheStartAndNamesTheFileAndTheMember) {
         {"prices.json", "/0/Coins", 5, "[0].Coins"},
         {"gifts.json", "/0/Gems", -1, "[0].Gems"},
         {"offers.json", "/0/MinVersion", "1.2147483648", "[0].MinVersion"},
+        {"offers.json", "/1/Config/Colectable", true, "[1].Config.Colectable"},
+        {"offers.json", "/1/Config/Unlock/PriceMax", 5, "[1].Config.Unlock"},
+        {"offers.json", "/1/Config/Unlock/StartPrice", 0, "[1].Config"},
+        {"offers.json", "/1/Config/Cooldown", false, "[1].Config"},
+        {"offers.json", "/1/Config/ShowTime", Json{{"Reverse", true}}, "[1].Config.ShowTime.Reverse"},
+        {"offers.json", "/2/Config/CollectReward/Coin", 5, "[2].Config.CollectReward.Coin"},
+        {"offers.json", "/2/Config/CollectReward/Coins", -5, "[2].Config.CollectReward.Coins"},
     };
     TestServer server;
     for (const auto& [file, pointer, value, member] : cases) {

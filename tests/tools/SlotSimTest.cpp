@@ -5,6 +5,7 @@
 #include "engine/base/Random.h"
 #include "engine/content/Resources.h"
 #include "engine/reflect/JsonMapping.h"
+#include "slot-sim/PrizeReport.h"
 #include "slot-sim/ReturnReport.h"
 #include "slot-sim/Trace.h"
 #include "slots/engine/data/SlotConfigError.h"
@@ -116,6 +117,47 @@ TEST(SlotSim, TracesFreeSpinsOnLockedReelsAndRefusesWhatDoesNotFit) {
     }
     const Balance jackpot = Machine(R"({"ReelMap":[[1],[1],[1]],"AdditionalConfig":{"Rewards":{"Jackpot":{}}}})");
     EXPECT_THROW(Trace(jackpot, {.Seed = "1"}, out), SlotsEngine::SlotConfigError);
+}
+
+/// Three reels of three rows whose middle row pays the prizes of `strips`.
+Balance PrizeMachine(const std::string& strips) {
+    const std::string prizes = R"({"120":{"Type":"Coins","Win":"20K"},"1100":{"Type":"Coins","Win":"100K"},
+        "25":{"Type":"Gems","Win":"5"},"210":{"Type":"Gems","Win":"10"},"31":{"Type":"Respin","Win":"1"},
+        "42":{"Type":"Multiply","Win":"2"},"43":{"Type":"Multiply","Win":"3"}})";
+    return Machine(("{\"Reels\":[3,3,3],\"PaylineMap\":[[1,1,1]],\"ReelMap\":" + strips +
+                    ",\"AdditionalConfig\":{\"Rewards\":{\"MiniSlotRewardCalculator\":" + prizes + "}}}")
+                       .c_str());
+}
+
+TEST(SlotSim, PaysAPrizeMachinesMiddleRowWithItsMultipliersAddedUp) {
+    struct Case {
+        const char* Strips;
+        double Coins, Gems;
+    };
+    for (const auto& [strips, coins, gems] : {Case{"[[1100,1100,1100],[42,42,42],[43,43,43]]", 500'000, 0},
+                                              {"[[25,25,25],[210,210,210],[43,43,43]]", 0, 45},
+                                              {"[[1100,1100,1100],[25,25,25],[7,7,7]]", 100'000, 5}}) {
+        Engine::Random::Seed(1);
+        const PrizeReport report(PrizeMachine(strips), 50, {});
+        EXPECT_EQ(report.CoinsPerPlay(), coins) << strips;
+        EXPECT_EQ(report.GemsPerPlay(), gems) << strips;
+        EXPECT_EQ(report.SpinsPerPlay(), 1) << strips;
+    }
+}
+
+TEST(SlotSim, ChainsAPrizeMachinesRespinsIntoOnePlayOnOpenReelsOnly) {
+    Engine::Random::Seed(1);
+    // A respin on one stop of three: 1.5 spins a play, each paying 20K on the other reels and on the first reel when it
+    // shows no respin.
+    const PrizeReport respins(PrizeMachine("[[31,120,120],[120,120,120],[120,120,120]]"), 200'000, {});
+    EXPECT_NEAR(respins.SpinsPerPlay(), 1.5, 0.01);
+    EXPECT_NEAR(respins.CoinsPerPlay(), 1.5 * (40'000 + 20'000 * 2.0 / 3), 1'500);
+    const PrizeReport locked(PrizeMachine("[[1100,1100,1100],[120,120,120],[120,120,120]]"), 10, {0, 1, 1});
+    EXPECT_EQ(locked.CoinsPerPlay(), 100'000);
+
+    EXPECT_THROW(PrizeReport(PrizeMachine("[[31,31,31],[1,1,1],[1,1,1]]"), 1, {}), SlotsEngine::SlotConfigError);
+    EXPECT_THROW(PrizeReport(PrizeMachine("[[1,1,1],[1,1,1],[1,1,1]]"), 1, {0, 1}), std::invalid_argument);
+    EXPECT_THROW(PrizeReport(Machine(R"({"ReelMap":[[1],[1],[1]]})"), 1, {}), SlotsEngine::SlotConfigError);
 }
 
 /// A short run, to catch a slip in a strip or a pay; docs/machines.md has the exact figures.

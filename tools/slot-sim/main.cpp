@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/base/Random.h"
+#include "slot-sim/PrizeReport.h"
 #include "slot-sim/ReturnReport.h"
 #include "slot-sim/Trace.h"
 
@@ -18,6 +19,12 @@ struct ReturnOptions {
     int64_t Spins = 1'000'000;
     uint64_t Run = 1;
     std::string Bonus;
+};
+
+struct PrizeOptions {
+    int64_t Plays = 1'000'000;
+    uint64_t Run = 1;
+    std::vector<int> LockedReels;
 };
 
 const std::map<std::string, BonusGame> kBonusGames{{"none", BonusGame::None},
@@ -55,6 +62,17 @@ void AddOptions(CLI::App& command, ReturnOptions& options) {
         ->check(CLI::IsMember(kBonusGames));
 }
 
+void AddOptions(CLI::App& command, PrizeOptions& options) {
+    command.add_option("--plays", options.Plays, "Plays, each a free spin and the respins it wins")
+        ->capture_default_str()
+        ->check(CLI::Range(int64_t{1}, kMostSpins));
+    command.add_option("--run", options.Run, "Runs of the same number give the same figures")->capture_default_str();
+    command.add_option("--locked", options.LockedReels, "1 for each reel that stands still: 0,0,0,1,1")
+        ->delimiter(',')
+        ->allow_extra_args(false)
+        ->check(CLI::Range(0, 1));
+}
+
 void PrintReturn(const Balance& balance, const ReturnOptions& options) {
     Engine::Random::Seed(options.Run);
     const BonusGame bonusGame = options.Bonus.empty() ? BonusGameOf(*balance) : kBonusGames.at(options.Bonus);
@@ -73,12 +91,18 @@ int main(int argc, char** argv) {
     CLI::App* const trace = AddCommand(app, "trace", "Print the spins that a stream gives, one a line", file);
     AddOptions(*trace, traceOptions);
     AddOptions(*AddCommand(app, "rtp", "Measure the return with all features", file), returnOptions);
+    PrizeOptions prizeOptions;
+    CLI::App* const prizes = AddCommand(app, "prizes", "Measure what a prize machine gives a play", file);
+    AddOptions(*prizes, prizeOptions);
     CLI11_PARSE(app, argc, argv);
 
     try {
         const Balance balance = ReadBalance(file);
         if (trace->parsed()) {
             Trace(balance, traceOptions, std::cout);
+        } else if (prizes->parsed()) {
+            Engine::Random::Seed(prizeOptions.Run);
+            std::cout << PrizeReport(balance, prizeOptions.Plays, prizeOptions.LockedReels).ToString();
         } else {
             PrintReturn(balance, returnOptions);
         }

@@ -1,10 +1,15 @@
 #include "features/offers/BaseBonusOfferButton.h"
 
+#include "core/scenes/GameScenes.h"
+#include "core/scenes/LoadScene.h"
+#include "engine/objects/World.h"
 #include "engine/text/Text.h"
 #include "engine/widgets/Button.h"
+#include "features/bonuses/BonusItemController.h"
 #include "features/offers/BaseBonusOfferPopup.h"
 #include "features/offers/BaseOfferManager.h"
 #include "lobby/ClickSound.h"
+#include "util/log/AppLogger.h"
 #include "util/text/StringUtils.h"
 
 namespace Features {
@@ -67,11 +72,27 @@ void BaseBonusOfferButton::OpenBonusItem() {
     // The button stays on the grid after its offer has been collected or has run out, and must not pay or sell then.
     if (itemState_ != State::Enabled || !bonusItemManager_ || !bonusItemManager_->IsActive()) return;
     ClickSound();
+    if (PromoId.starts_with(Core::GameScenes::HourlyBonusPrefix)) return OpenHourlyBonus();
     if (!PopUpTemplate) {
         const auto asset = bonusItemManager_->GetAsset<BaseBonusOfferPopup>(ResSubtypes::Popup);
         if (asset) PopUpTemplate = asset->Template;
     }
     OpenPopup();
+}
+
+void BaseBonusOfferButton::OpenHourlyBonus() {
+    // The button goes with the scene that it leaves, so the binding belongs to the offer.
+    const Ref<BaseOfferManager> offer = bonusItemManager_;
+    Core::LoadScene::HourlyBonus(PromoId, {Bind(offer, [offer] {
+                                     const auto panel = Engine::FindInScene<BonusItemController>();
+                                     if (!panel) {
+                                         return Core::AppLogger::LogErrorCh(offer->PromoId(),
+                                                                            "BonusItemController not defined.");
+                                     }
+                                     panel->PromoId = offer->PromoId();
+                                     panel->SetBonusItemManager(offer);
+                                     panel->Init();
+                                 })});
 }
 
 void BaseBonusOfferButton::OpenPopup() {

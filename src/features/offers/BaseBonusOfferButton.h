@@ -46,6 +46,8 @@ protected:
     virtual void Init();
     virtual void OpenBonusItem();
     void OpenPopup();
+    /// Its scene, whose unlock panel is bound to the offer once it has loaded.
+    void OpenHourlyBonus();
     void BonusUnlocked();
     static void ClickSound();
 

@@ -106,7 +106,8 @@ void BaseOfferManager::LoadResources() {
     for (const ResItem& entry : balance_->Resources().Items) {
         switch (entry.Res) {
             case ResSubtypes::Popup: CreateResourceLoader<BaseBonusOfferPopup>(entry); break;
-            case ResSubtypes::LobbyButton: CreateResourceLoader<BaseBonusOfferButton>(entry); break;
+            case ResSubtypes::LobbyButton:
+            case ResSubtypes::BonusRoom: CreateResourceLoader<BaseBonusOfferButton>(entry); break;
             case ResSubtypes::Slot:
             case ResSubtypes::BonusGame:
             case ResSubtypes::Slot2: CreateCacheResourceLoader(entry); break;

@@ -1,7 +1,9 @@
 #include "features/offers/DefaultOfferStrategy.h"
 
 #include "engine/base/Clock.h"
+#include "features/offers/AdsBonusStrategy.h"
 #include "features/offers/BaseOfferManager.h"
+#include "features/offers/UnlockableBonusStrategy.h"
 
 namespace Features {
 namespace {
@@ -11,6 +13,11 @@ constexpr int kSecondsPerDay = 24 * 60 * 60;
 }  // namespace
 
 std::unique_ptr<IOfferStrategy> OfferStrategyResolver::Get(BaseOfferManager& offerManager) {
+    const std::string& promoId = offerManager.PromoId();
+    if (promoId.starts_with(UnlockableBonusStrategy::kPrefix)) {
+        return std::make_unique<UnlockableBonusStrategy>(offerManager);
+    }
+    if (promoId.starts_with(AdsBonusStrategy::kPrefix)) return std::make_unique<AdsBonusStrategy>(offerManager);
     return std::make_unique<DefaultOfferStrategy>(offerManager);
 }
 

@@ -28,8 +28,7 @@ bool IsSlotOpen() {
 }  // namespace
 
 void IconFactory::InitIcons() {
-    Icons.clear();
-    availableIds_.clear();
+    ClearTemplates();
     for (const ReelIconInfo& info : InitialIcons) AddTemplate(info.IconId, info.Icon);
 }
 
@@ -68,6 +67,11 @@ void IconFactory::OnCreate() {
 
 void IconFactory::OnStart() {
     if (IsSlotOpen()) PrewarmIcons();
+}
+
+void IconFactory::ClearTemplates() {
+    Icons.clear();
+    availableIds_.clear();
 }
 
 void IconFactory::AddTemplate(int iconId, const Ref<IReelIcon>& icon) {

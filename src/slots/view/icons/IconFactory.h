@@ -44,6 +44,8 @@ protected:
 
     /// Also makes the id available as filler. A second template for an id is logged and refused.
     void AddTemplate(int iconId, const Ref<IReelIcon>& icon);
+    /// No templates, and so no filler.
+    void ClearTemplates();
 
     /// The templates.
     Engine::OrderedMap<int, Ref<IReelIcon>> Icons;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/Ref.h"
+#include "features/offers/DefaultOfferStrategy.h"
+
+namespace Platform {
+struct AdReward;
+}
+
+namespace Features {
+
+/// A bonus paid for watching a rewarded video. It drives one video at a time and says when one has earned the reward;
+/// the row that shows it pays. Its handlers of the ad network go with it, so a relogin leaves none behind.
+class AdsBonusStrategy final : public DefaultOfferStrategy, public Engine::Tracked {
+public:
+    static constexpr std::string_view kPrefix = "Ads";
+
+    enum class States { Inactive, Ready, Loading, Open, Collected };
+
+    /// Also starts the rewarded-video network.
+    explicit AdsBonusStrategy(BaseOfferManager& offer);
+
+    /// Videos can be had.
+    bool IsActive() const override;
+    States Status() const { return status_; }
+
+    void Start() override;
+    void Stop() override;
+    /// Loads a video and shows it; nothing while one is loading.
+    void StartAction() override;
+
+    Event<> OnAdsOpen;
+    /// Once a video, whether the reward or the click comes first.
+    Event<> OnAdsSuccess;
+    Event<> OnAdsError;
+
+private:
+    void Subscribe(bool subscribe);
+    void VideoLoaded(const std::string& adUnitId);
+    void PopupOpened(const std::string& adUnitId);
+    void PopupClosedSuccess(const std::string& adUnitId);
+    void PopupClosedNoSuccess(const std::string& adUnitId);
+    void VideoRewarded(const std::string& adUnitId, const Platform::AdReward& reward);
+    void VideoFailed(const std::string& adUnitId, const std::string& error);
+
+    States status_ = States::Inactive;
+};
+
+}  // namespace Features

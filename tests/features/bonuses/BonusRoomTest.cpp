@@ -1,0 +1,193 @@
+#include <gmock/gmock.h>
+
+#include "core/events/AppEvents.h"
+#include "core/scenes/SceneController.h"
+#include "engine/base/Clock.h"
+#include "engine/objects/World.h"
+#include "engine/text/Text.h"
+#include "engine/widgets/Button.h"
+#include "features/bonuses/AdsBonusItem.h"
+#include "features/bonuses/BonusItemController.h"
+#include "features/bonuses/BonusRoomController.h"
+#include "features/bonuses/BonusRoomTopPanelController.h"
+#include "features/bonuses/HourlyBonusFirst.h"
+#include "features/framework/FeaturesCollection.h"
+#include "features/offers/AdsBonusStrategy.h"
+#include "features/offers/BaseOfferManager.h"
+#include "platform/IRewardedAds.h"
+#include "platform/Services.h"
+#include "platform/desktop/DesktopRewardedAds.h"
+#include "server/account/UserController.h"
+#include "support/GameFixture.h"
+
+namespace Features {
+namespace {
+
+using Core::Game;
+using Engine::FindInScene;
+
+using Json = Testing::TestServer::Json;
+using testing::ElementsAre;
+using testing::Pair;
+
+constexpr char kHourly[] = "HourlyBonus_First";
+constexpr char kAds[] = "AdsBonus";
+
+class BonusRoom : public Testing::LobbyFixture {
+protected:
+    static Ref<BonusRoomController> Room() { return FindInScene<BonusRoomController>(); }
+    static BaseOfferManager& Offer(const std::string& promoId) { return *Game().BonusItems->Collection().at(promoId); }
+
+    Ref<BonusItem> Row(const std::string& promoId) const {
+        for (const Ref<BonusItem>& row : Room()->BonusItems()) {
+            if (row->PromoId == promoId) return row;
+        }
+        return nullptr;
+    }
+
+    void EnterRoom() {
+        Tap("Bonus");
+        ASSERT_TRUE(WaitUntil([] { return bool(Room()); }, 10));
+        RunFor(1.5);
+    }
+
+    int64_t StoredCoins() { return Server.Stored(*Game().User->Id)["Coins"]; }
+
+    /// More offers with rows, after the shipped ones.
+    void AddOffers(std::initializer_list<Json> offers) {
+        Server.EditData("offers.json", [&](Json& shipped) {
+            for (Json offer : offers) {
+                offer.merge_patch({{"MinVersion", "1.3.0"},
+                                   {"Resources", {{{"Res", "BonusRoom"}, {"Name", "BonusRoom/HourlyRow"}}}}});
+                shipped.push_back(offer);
+            }
+        });
+    }
+
+    std::vector<std::pair<std::string, float>> Rows() const {
+        std::vector<std::pair<std::string, float>> rows;
+        for (const Ref<BonusItem>& row : Room()->BonusItems()) {
+            rows.emplace_back(row->PromoId, row->Object().LocalPosition().y / Room()->ItemHeight);
+        }
+        return rows;
+    }
+};
+
+TEST_F(BonusRoom, OpensFromTheLobbyWithARowForEachOfferInTheirPriorityOrder) {
+    EnterRoom();
+    const std::vector<Ref<BonusItem>> rows = Room()->BonusItems();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->PromoId, kHourly);
+    EXPECT_EQ(rows[1]->PromoId, kAds);
+    EXPECT_EQ(rows[0]->Object().LocalPosition().y, 0);
+    EXPECT_EQ(rows[1]->Object().LocalPosition().y, -Room()->ItemHeight);
+    EXPECT_TRUE(CanTap(rows[0]->Button));
+    EXPECT_TRUE(CanTap(rows[1]->Button));
+    EXPECT_EQ(rows[1]->CoinsReward->Content(), "100,000");
+    Screenshot("bonus-room");
+}
+
+TEST_F(BonusRoom, PaysOnceForEachVideoWatchedToItsEndAndNothingForOneDeclined) {
+    EnterRoom();
+    const int64_t coins = Game().User->Coins();
+
+    Tap(Row(kAds)->Button);
+    RunFor(2);
+    Tap("AdSheet/Decline");
+    RunFor(1);
+    EXPECT_EQ(Game().User->Coins(), coins);
+
+    for (int video = 1; video <= 2; ++video) {
+        Tap(Row(kAds)->Button);
+        RunFor(1 + Platform::DesktopRewardedAds::kLength);
+        RunFor(1);
+        EXPECT_EQ(Game().User->Coins(), coins + video * 100'000) << video;
+    }
+    EXPECT_TRUE(WaitUntil([&] { return StoredCoins() == coins + 200'000; }, 5));
+}
+
+TEST_F(BonusRoom, StacksRowsByPriorityKeepingTheServersOrderForEqualOnes) {
+    AddOffers({{{"PromoId", "Late"}, {"Priority", 30}}, {{"PromoId", "Tie"}, {"Priority", 10}}});
+    RestartGame();
+    RunToLobby();
+    EnterRoom();
+    EXPECT_THAT(Rows(), ElementsAre(Pair(kHourly, 0), Pair("Tie", -1), Pair(kAds, -2), Pair("Late", -3)));
+}
+
+TEST_F(BonusRoom, ClosesTheGapOfARowThatGoesButNotOfAComingSoonRowThatTookNoHeight) {
+    const int later = static_cast<int>(Config.StartTime) + 3600;
+    AddOffers({{{"PromoId", "Soon"}, {"Priority", 15}, {"ComingSoon", true}, {"StartTime", later}},
+               {{"PromoId", "Once"}, {"Priority", 25}, {"Config", {{"Collectable", true}}}},
+               {{"PromoId", "Last"}, {"Priority", 30}}});
+    RestartGame();
+    RunToLobby();
+    EnterRoom();
+    EXPECT_THAT(Rows(),
+                ElementsAre(Pair(kHourly, 0), Pair("Soon", -1), Pair(kAds, -1), Pair("Once", -2), Pair("Last", -3)));
+
+    Core::Events().Broadcast(Core::AppEvents::FeatureStateChanged, std::string(kHourly));
+    EXPECT_THAT(Rows(), ElementsAre(Pair(kHourly, 0), Pair(kAds, -1), Pair("Once", -2), Pair("Last", -3)));
+
+    Offer("Once").Collected(true);
+    EXPECT_THAT(Rows(), ElementsAre(Pair(kHourly, 0), Pair(kAds, -1), Pair("Last", -2)));
+}
+
+TEST_F(BonusRoom, DropsItsShieldAndSlidesItsTilesOutPairByPair) {
+    Tap("Bonus");
+    ASSERT_TRUE(WaitUntil([] { return bool(FindInScene<BonusRoomTopPanelController>()); }, 10));
+    const Ref<BonusRoomTopPanelController> intro = FindInScene<BonusRoomTopPanelController>();
+    const double start = Engine::Clock::GameTime();
+    const auto y = [&] { return intro->TopShield->LocalPosition().y; };
+    const float shieldFrom = y();
+    std::vector<float> leftFrom, rightFrom;
+    for (size_t pair = 0; pair < 4; ++pair) {
+        leftFrom.push_back(intro->LeftTiles[pair]->LocalPosition().x);
+        rightFrom.push_back(intro->RightTiles[pair]->LocalPosition().x);
+    }
+    const auto moved = [&](size_t pair) {
+        return std::pair(intro->LeftTiles[pair]->LocalPosition().x - leftFrom[pair],
+                         intro->RightTiles[pair]->LocalPosition().x - rightFrom[pair]);
+    };
+    const auto at = [&](double seconds) { RunFor(start + seconds - Engine::Clock::GameTime()); };
+
+    at(0.55);  // the shield falls; no tile has moved
+    EXPECT_LT(y(), shieldFrom - 50);
+    for (size_t pair = 0; pair < 4; ++pair) EXPECT_EQ(moved(pair), std::pair(0.0f, 0.0f)) << pair;
+    at(0.8);  // the shield has bounced back; the first pair is out, the last has not begun
+    EXPECT_NEAR(y(), shieldFrom - 145, 0.01);
+    EXPECT_EQ(moved(0), std::pair(-100.0f, 100.0f));
+    EXPECT_EQ(moved(3), std::pair(0.0f, 0.0f));
+    at(1.2);
+    for (const auto& [pair, slide] : {std::pair{0, 100.0f}, {1, 90.0f}, {2, 70.0f}, {3, 50.0f}}) {
+        EXPECT_NEAR(moved(pair).first, -slide, 0.01) << pair;
+        EXPECT_NEAR(moved(pair).second, slide, 0.01) << pair;
+    }
+}
+
+// The desktop ad never raises a click, so the test does: a click and the reward of one video pay once.
+TEST_F(BonusRoom, PaysOnceForAVideoThatIsBothClickedAndRewarded) {
+    EnterRoom();
+    const int64_t coins = Game().User->Coins();
+    Tap(Row(kAds)->Button);
+    RunFor(2);
+    Platform::RewardedAds().OnVideoClicked.Raise("orbireel-rewarded");
+    RunFor(Platform::DesktopRewardedAds::kLength);
+    RunFor(1);
+    EXPECT_EQ(Game().User->Coins(), coins + 100'000);
+    EXPECT_EQ(dynamic_cast<AdsBonusStrategy&>(*Offer(kAds).OfferStrategy()).Status(),
+              AdsBonusStrategy::States::Collected);
+}
+
+TEST_F(BonusRoom, LeavesNoHandlerOfTheAdsBehindARelogin) {
+    Relogin();
+    RunFor(2);
+    EnterRoom();
+    const int64_t coins = Game().User->Coins();
+    Tap(Row(kAds)->Button);
+    RunFor(1 + Platform::DesktopRewardedAds::kLength);
+    RunFor(1);
+    EXPECT_EQ(Game().User->Coins(), coins + 100'000);
+}
+
+}  // namespace
+}  // namespace Features
