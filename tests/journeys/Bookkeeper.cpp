@@ -239,21 +239,39 @@ void Bookkeeper::PaySeries() {
 void Bookkeeper::FollowBonusGame() {
     if (!Core::SceneController::CurrentSceneName().starts_with(Core::GameScenes::BonusGamePrefix)) return;
     if (!std::exchange(visit_.HasWonBonus, false)) return;
-    Core::Timers().DoInMainThread(Bind(this, [this, win = DrawWheel() * visit_.Bet] { Book("wheel paid", win); }));
+    Core::Timers().DoInMainThread(Bind(this, [this, win = DrawBonusGame() * visit_.Bet] { Book("bonus paid", win); }));
 }
 
-/// Reads ahead in the random stream from which the game is about to draw.
-int Bookkeeper::DrawWheel() const {
+/// Reads ahead in the random stream from which the game is about to draw. The wheel adds up its cycles; the cards draw
+/// their opening card first, and pay the step of the ladder that their won guesses reach, the top ending the game.
+int Bookkeeper::DrawBonusGame() const {
     SlotsEngine::SeedGenerator streams(std::string(SlotsEngine::kBonusGameStreams),
                                        Core::RandomGeneratorsTypes::Xorshift32);
     streams.InitSeed(visit_.Bet, false);
     streams.Save();  // a new stream's seed, for the game to find
 
     const Json& table = machines_.at(visit_.SlotId).at("AdditionalConfig").at("Bonus");
-    for (int bets = 0;;) {
-        const int entry = streams.Range(0, static_cast<int>(table.at("Mult").size()) - 1);
-        bets += table.at("Mult").at(entry).get<int>();
-        if (table.at("EndCondition").at(entry) != 1) return bets;
+    const Json& mult = table.at("Mult");
+    const int drawable = static_cast<int>(table.at("EndCondition").size()) - 1;
+    const bool isWheel = [&] {
+        for (int entry = 0; entry < drawable; ++entry) {
+            bool hasPair = false;
+            for (size_t sector = 0; sector < mult.size(); sector += 2) hasPair |= mult.at(sector) == mult.at(entry);
+            if (!hasPair) return false;
+        }
+        return true;
+    }();
+
+    if (!isWheel) streams.Range(0, 1);  // the opening card
+    for (int bets = 0, cycles = 1;; ++cycles) {
+        const int entry = streams.Range(0, drawable);
+        const bool isLost = table.at("EndCondition").at(entry) != 1;
+        if (isWheel) {
+            bets += mult.at(entry).get<int>();
+            if (isLost) return bets;
+        } else if (isLost || cycles == std::ssize(mult)) {
+            return mult.at(cycles - 1).get<int>();
+        }
     }
 }
 

@@ -81,7 +81,7 @@ private:
     void EndSeries();
     void PaySeries();
     void FollowBonusGame();
-    int DrawWheel() const;
+    int DrawBonusGame() const;
 
     // The lobby
     void FollowMissions();

@@ -7,10 +7,11 @@
 
 namespace SlotSim {
 
-/// Which game a machine's bonus scene holds; its configuration does not say.
+/// Which game a machine's bonus scene holds.
 enum class BonusGame { None, Wheel, Cards };
 
-/// The game of the machine with that id. Without a bonus table there is none that chance alone decides.
+/// The game that can show the machine's bonus table: the wheel where it has a pair of sectors for every entry that
+/// can be drawn, otherwise the cards. Without a bonus table there is none that chance alone decides.
 BonusGame BonusGameOf(const SlotsEngine::BaseSlotBalance& balance);
 
 /// One paid spin with all that it sets off. The amounts are coins at a bet of one a line.
@@ -47,6 +48,8 @@ public:
 private:
     void PlayFreespins(int count, Round& round);
     void PlayBonusGame(const SlotsEngine::BaseSpinResult& spin, Round& round);
+    /// Gives the win in total bets.
+    int PlayCardGame(const SlotsEngine::BaseBonusBalance& table);
     Round WinOf(const SlotsEngine::BaseSpinResult& spin) const;
     bool EndsUnlimitedFreespins(const SlotsEngine::BaseSpinResult& spin) const;
     int CollectMeter(const SlotsEngine::BaseSpinResult& spin);
