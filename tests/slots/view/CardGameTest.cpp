@@ -1,9 +1,12 @@
 #include <optional>
 
+#include "core/animation/SkeletalAnimation.h"
 #include "core/scenes/LoadScene.h"
+#include "engine/draw/Screen.h"
 #include "engine/text/Text.h"
 #include "engine/widgets/Button.h"
 #include "slots/control/FixtureMachine.h"
+#include "slots/engine/data/BonusGameModel.h"
 #include "slots/engine/spin/SeedGenerator.h"
 #include "slots/view/bonus/CardBonusGameController.h"
 #include "util/files/PlayerFiles.h"
@@ -174,6 +177,56 @@ TEST_F(CardGame, ALadderShorterThanTheTableIsLoggedPaysNothingAndLeaves) {
     ASSERT_TRUE(WaitForRest());
     EXPECT_EQ(Settle(), kLineWin);
     EXPECT_EQ(Core::PlayerFiles::ReadFromFileBackup<SlotsEngine::SeedArray>("rd_BG")->at(kTotalBet), "1");
+}
+
+// The Moon's own scene, opened as the fixture machine's bonus game.
+TEST_F(CardGame, TheShippedSceneFitsTheMoonsLadderAndPlaysEveryFace) {
+    OpenMachine();
+    ASSERT_TRUE(WaitForRest());
+    const Deal deal = FindDeal([](const Deal& deal) { return deal.Cycles == 4 && deal.OpeningCard > 1; });
+    Core::PlayerFiles::SaveToFileBackup("rd_BG", SlotsEngine::SeedArray{{kTotalBet, deal.Seed}});
+    SlotsEngine::BonusGameModel& bonus = Data().BonusGameState;
+    bonus.Balance = Data().SlotModel->AdditionalConfig.Bonus;
+    bonus.InBonus = true;
+    Core::LoadScene::BonusGame("3_Moon");
+    ASSERT_TRUE(WaitForScene("BG_3_Moon"));
+    Game = Engine::FindInScene<CardBonusGameController>();
+    Step(2);
+    EXPECT_EQ(Coins(), Ledger += kLadder[3] * kTotalBet);
+
+    // The cursor's step ends within its cycle, and the scene stays until the final panel has landed.
+    EXPECT_LT(Game->Duration, Game->Delay);
+    EXPECT_GT(Game->Delay + Game->Delta, 1 + 2 * Game->Duration);
+    ASSERT_EQ(Game->WinFields.size(), std::size(kLadder));
+    EXPECT_EQ(Game->CardsArray.size(), std::size(kLadder) - 1);
+    for (size_t step = 0; step < std::size(kLadder); ++step) {
+        EXPECT_EQ(Game->WinFields[step]->Content(),
+                  Core::StringUtils::ToSmartNumber(static_cast<double>(kLadder[step] * kTotalBet)));
+    }
+    for (const auto& [size, shape] :
+         {std::pair(Engine::Vec2(1440, 1080), "4x3"), {{2520, 1080}, "21x9"}, {{1920, 1080}, "16x9"}}) {
+        Engine::Screen::SetPixelSize(size);
+        RunFor(0.6);
+        Screenshot(std::string("cards-start-") + shape);
+        EXPECT_TRUE(CanTap(Game->BlueBTN)) << shape;
+    }
+    Core::SkeletalAnimation& clips = *Game->CardAnimComponent;
+    for (int face = 0; face < kSteps - 1; ++face) {
+        clips.PlayOnce(CardBonusGameController::CardClipName(Game->CardNameFormat, face));
+        EXPECT_TRUE(clips.IsAnimating()) << "face " << face;
+        clips.Stop();
+    }
+    clips.PlayOnce(CardBonusGameController::CardClipName(Game->CardNameFormat, Game->CurrentCard()));
+
+    for (int cycle = 0; cycle < 4 && !HasFailure(); ++cycle) {
+        Press(Game->CurrentCard() > 4 && Game->RedBTN->Object().IsActive(), cycle < 3);
+        if (cycle == 1) Screenshot("cards-play");
+    }
+    RunFor(2 * Game->Duration + 1);
+    Screenshot("cards-end");
+    EXPECT_EQ(Game->WinFinalField->Content(), NumberToString(kLadder[3] * kTotalBet));
+    WaitForSlot("Cards");
+    EXPECT_EQ(Finished(), 1);
 }
 
 TEST(CardClips, AFormatThatDoesNotFitGivesThePlainNumber) {
