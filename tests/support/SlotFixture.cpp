@@ -76,7 +76,16 @@ void SlotFixture::BookWindow() {
         if (Data().UserData->LockedReels().at(cell.ReelId) == 1) computed.At(cell.ReelId, cell.Position) = icon;
     });
     EXPECT_EQ(landed.ToString(), computed.ToString());
-    landedWin_ += Appraiser(machine_, ShownBet()).Price(landed);
+    // Locked win lines stay for the next step, whose lines include them: that step's price replaces this one's.
+    const int64_t price = Appraiser(machine_, ShownBet()).Price(landed);
+    const bool replacesStep = Data().SpinResult.CurrentStep > 0 && LocksWinLines();
+    landedWin_ += price - (replacesStep ? stepPrice_ : 0);
+    stepPrice_ = price;
+}
+
+bool SlotFixture::LocksWinLines() const {
+    const Json mechanics = machine_.value("AdditionalConfig", Json::object()).value("SpecialMechanics", Json::array());
+    return std::ranges::find(mechanics, "LockWinLines") != mechanics.end();
 }
 
 // Coming and going

@@ -96,7 +96,10 @@ private:
 
     Json machine_;
     std::vector<SlotStates> entered_;
+    bool LocksWinLines() const;
+
     int64_t landedWin_ = 0;
+    int64_t stepPrice_ = 0;  // of the window that landed last
 };
 
 }  // namespace Testing
