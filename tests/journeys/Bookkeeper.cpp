@@ -154,14 +154,18 @@ void Bookkeeper::FollowSlot() {
     visit_ = {.StateMachine = &machine,
               .SlotId = slotId,
               .Record = isMission ? slotId + kMissionSuffix : slotId,
-              .IsBetFree = isMission && missions_.at(mission_).at("Type").get<std::string>().starts_with("FreeMaxBet")};
+              .IsBetFree = isMission && missions_.at(mission_).at("Type").get<std::string>().starts_with("FreeMaxBet"),
+              .LocksWinLines = LocksWinLines(machines_.at(slotId))};
 
     const auto on = [&](SlotStates state, auto action) { machine.Subscribe(state, Bind(this, action)); };
     on(SlotStates::STARTING, [this, &machine] {
         if (machine.TriggeredWith() == SlotsEngine::SlotStateTrigger::DO_START_SPIN) BeginSpin();
     });
     on(SlotStates::PRE_WIN_ANIMATION, &Bookkeeper::Land);
-    on(SlotStates::ALL_LINES_ANIMATION, [this] { ShowWin(visit_.LineWin); });
+    on(SlotStates::ALL_LINES_ANIMATION, [this] {
+        ShowWin(visit_.LineWin - visit_.ShownLineWin);
+        if (visit_.LocksWinLines) visit_.ShownLineWin = visit_.LineWin;
+    });
     on(SlotStates::LINES_REPRESENT_ANIMATION, &Bookkeeper::EndLastStep);
     on(SlotStates::FINAL_STEP, &Bookkeeper::EndSpin);
     on(SlotStates::IDLE, &Bookkeeper::PayShownWin);
@@ -192,6 +196,7 @@ void Bookkeeper::Land() {
     const ReelMatrix window = SlotFixture::IconsOnReels();
     const Appraiser appraiser(machines_.at(visit_.SlotId), visit_.Bet);
     visit_.LineWin = appraiser.PriceLines(window);
+    if (SlotFixture::Data().SpinResult.CurrentStep == 0) visit_.ShownLineWin = 0;
     ShowWin(appraiser.PriceScatters(window));
 }
 
@@ -233,6 +238,12 @@ void Bookkeeper::PaySeries() {
     const int multiplier = visit_.SlotId == kSlotWithMultiplier ? ShownMultiplier() : 1;
     EXPECT_EQ(multiplier, std::clamp(multiplier, 1, kLargestMultiplier));
     Book("series paid", series.Win * multiplier);
+}
+
+/// Locked win lines stay for the next step, whose lines include them: only the last step's lines are won.
+bool Bookkeeper::LocksWinLines(const Json& machine) {
+    const Json mechanics = machine.value("AdditionalConfig", Json::object()).value("SpecialMechanics", Json::array());
+    return std::ranges::find(mechanics, "LockWinLines") != mechanics.end();
 }
 
 // The game credits the whole of a bonus game in its scene's first frame, which is the next one.

@@ -57,10 +57,12 @@ private:
         std::string SlotId;
         std::string Record;  // the server's key; mission play has free spins of its own
         bool IsBetFree = false;
+        bool LocksWinLines = false;
 
         int64_t Bet = 0;
         bool IsFreespin = false;
-        int64_t LineWin = 0;  // of the window that landed last
+        int64_t LineWin = 0;       // of the window that landed last
+        int64_t ShownLineWin = 0;  // of the spin's steps so far, where a step's lines include those before it
         int FreespinsWon = 0;
         bool HasWonBonus = false;
     };
@@ -82,6 +84,7 @@ private:
     void PaySeries();
     void FollowBonusGame();
     int DrawBonusGame() const;
+    static bool LocksWinLines(const Json& machine);
 
     // The lobby
     void FollowMissions();

@@ -265,10 +265,13 @@ TEST_F(Journey, AfterThePlanetsLastStoryTheShipFliesOn) {
     RunFor(1.5);
     EXPECT_EQ(Shown<MissionItemView>().front()->MissionName->Content(), "Mission 7");
 
+    // From the last planet there is nowhere further to fly.
+    const std::string last = Server.ReadData("planets.json").back().at("Id");
+    User().SetCurrentPlanet(last);
     Server.ForgetRequests();
     Manager().GetNewMissions();
     RunFor(1);
-    EXPECT_EQ(User().CurrentPlanet(), "2_Service");
+    EXPECT_EQ(User().CurrentPlanet(), last);
     EXPECT_TRUE(Server.Requests("api/missions").empty());
 }
 
