@@ -354,8 +354,7 @@ TEST_F(MachineJourney, ASeriesLeftInItsLastSpinEndsMultipliedWhenVivudarOpensAga
 
 constexpr char kMoon[] = "3_Moon";
 
-// Four rows. Each reel has icons of its own, so nothing lines up.
-const ReelMatrix kMoonLoss = Rows({{1, 5, 9, 1, 5}, {2, 6, 10, 2, 6}, {3, 7, 11, 3, 7}, {4, 8, 12, 4, 8}});
+const ReelMatrix kMoonLoss = LosingWindow(4);
 // Three of 1 along the top, then a fourth joins them, and then nothing more.
 const ReelMatrix kMoonThree = Rows({{1, 1, 1, 2, 5}, {2, 6, 10, 3, 6}, {3, 7, 11, 4, 7}, {4, 8, 12, 5, 8}});
 const ReelMatrix kMoonFour = Rows({{1, 1, 1, 1, 5}, {2, 6, 10, 3, 6}, {3, 7, 11, 4, 7}, {4, 8, 12, 5, 8}});
