@@ -11,6 +11,7 @@
 #include "slots/view/hud/SlotUIController.h"
 #include "slots/view/paytable/BasePaytablePopup.h"
 #include "slots/view/reels/SlotReelGroup.h"
+#include "slots/view/reels/StepLamps.h"
 #include "slots/view/reels/motion/BaseMoveController.h"
 #include "support/SlotFixture.h"
 
@@ -454,6 +455,14 @@ TEST_F(MachineJourney, OnTheMoonALongChainWinsFreeSpinsThatAreLeftAndResumed) {
     const std::vector<ReelMatrix> chain = LongChain(10);
     StartSpin({chain.begin(), chain.end()});
     ASSERT_TRUE(WaitUntil([] { return Hud().FSButton->IsRunning(); }, 120));
+    // The meter lights a lamp at each further step, and its gold lamps promise the server's awards.
+    const StepLamps& meter = *FindInScene<StepLamps>();
+    EXPECT_EQ(std::ranges::count_if(meter.Lamps, [](const auto& lamp) { return lamp->IsActive(); }), 11);
+    const std::vector<int>& awards = Data().SlotModel->FreespinsCount;
+    for (size_t prize = 1; prize <= 4; ++prize) {
+        const auto label = meter.Object().FindChild(fmt::format("Prize{}", prize))->Find<Engine::Text>();
+        EXPECT_EQ(label->Content(), std::to_string(awards.at(std::min(prize + 9, awards.size()) - 1)));
+    }
     Ledger += TakeLandedWin();
     LookAfter(1.5, "freespins-start");
     EXPECT_EQ(Data().SpinResult.NumSteps(), 12);
