@@ -220,6 +220,11 @@ TEST_F(CardGame, TheShippedSceneFitsTheMoonsLadderAndPlaysEveryFace) {
 
     for (int cycle = 0; cycle < 4 && !HasFailure(); ++cycle) {
         Press(Game->CurrentCard() > 4 && Game->RedBTN->Object().IsActive(), cycle < 3);
+        // The card on the table is the one drawn, and only it.
+        for (int face = 0; face < kSteps - 1; ++face) {
+            const Ref<SceneObject> number = clips.Object().FindChild(fmt::format("Front/N{}", face));
+            EXPECT_EQ(number->IsActive(), face == Game->CurrentCard()) << "face " << face;
+        }
         if (cycle == 1) Screenshot("cards-play");
     }
     RunFor(2 * Game->Duration + 1);
