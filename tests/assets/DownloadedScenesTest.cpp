@@ -275,10 +275,13 @@ protected:
         EXPECT_GT(Coins(), Ledger + TakeLandedWin());
     }
 
+    /// Of the Service station's bundles; the other machines' follow in the background.
     std::vector<std::string> Downloads() const {
         std::vector<std::string> files;
-        for (const auto& request : Server.Requests("cdn/*"))
-            files.push_back(std::filesystem::path(request.Path).stem());
+        for (const auto& request : Server.Requests("cdn/*")) {
+            const std::string file = std::filesystem::path(request.Path).stem();
+            if (file.ends_with("2_Service")) files.push_back(file);
+        }
         return files;
     }
 };

@@ -211,14 +211,18 @@ void Bookkeeper::FollowSlot() {
     visit_ = {.StateMachine = &machine,
               .SlotId = slotId,
               .Record = isMission ? slotId + kMissionSuffix : slotId,
-              .IsBetFree = isMission && missions_.at(mission_).at("Type").get<std::string>().starts_with("FreeMaxBet")};
+              .IsBetFree = isMission && missions_.at(mission_).at("Type").get<std::string>().starts_with("FreeMaxBet"),
+              .LocksWinLines = LocksWinLines(machines_.at(slotId))};
 
     const auto on = [&](SlotStates state, auto action) { machine.Subscribe(state, Bind(this, action)); };
     on(SlotStates::STARTING, [this, &machine] {
         if (machine.TriggeredWith() == SlotsEngine::SlotStateTrigger::DO_START_SPIN) BeginSpin();
     });
     on(SlotStates::PRE_WIN_ANIMATION, &Bookkeeper::Land);
-    on(SlotStates::ALL_LINES_ANIMATION, [this] { ShowWin(visit_.LineWin); });
+    on(SlotStates::ALL_LINES_ANIMATION, [this] {
+        ShowWin(visit_.LineWin - visit_.ShownLineWin);
+        if (visit_.LocksWinLines) visit_.ShownLineWin = visit_.LineWin;
+    });
     on(SlotStates::LINES_REPRESENT_ANIMATION, &Bookkeeper::EndLastStep);
     on(SlotStates::FINAL_STEP, &Bookkeeper::EndSpin);
     on(SlotStates::IDLE, &Bookkeeper::PayShownWin);
@@ -250,6 +254,7 @@ void Bookkeeper::Land() {
     const ReelMatrix window = SlotFixture::IconsOnReels();
     const Appraiser appraiser(machines_.at(visit_.SlotId), visit_.Bet);
     visit_.LineWin = appraiser.PriceLines(window);
+    if (SlotFixture::Data().SpinResult.CurrentStep == 0) visit_.ShownLineWin = 0;
     ShowWin(appraiser.PriceScatters(window));
     if (EndsUnlimitedSeries(window) && std::exchange(series_[visit_.Record].SpinsLeft, 0) == kUnlimited) {
         diary_.Count("unlimited series ended");
@@ -305,27 +310,51 @@ void Bookkeeper::PaySeries() {
     Book("series paid", series.Win * multiplier);
 }
 
+/// Locked win lines stay for the next step, whose lines include them: only the last step's lines are won.
+bool Bookkeeper::LocksWinLines(const Json& machine) {
+    const Json mechanics = machine.value("AdditionalConfig", Json::object()).value("SpecialMechanics", Json::array());
+    return std::ranges::find(mechanics, "LockWinLines") != mechanics.end();
+}
+
 // The game credits the whole of a bonus game in its scene's first frame, which is the next one.
 void Bookkeeper::FollowBonusGame() {
     FollowShooter();
     if (!Core::SceneController::CurrentSceneName().starts_with(Core::GameScenes::BonusGamePrefix)) return;
     if (shooter_.Level) visit_.HasWonBonus = false;
     if (!std::exchange(visit_.HasWonBonus, false)) return;
-    Core::Timers().DoInMainThread(Bind(this, [this, win = DrawWheel() * visit_.Bet] { Book("wheel paid", win); }));
+    Core::Timers().DoInMainThread(Bind(this, [this, win = DrawBonusGame() * visit_.Bet] { Book("bonus paid", win); }));
 }
 
-/// Reads ahead in the random stream from which the game is about to draw.
-int Bookkeeper::DrawWheel() const {
+/// Reads ahead in the random stream from which the game is about to draw. The wheel adds up its cycles; the cards draw
+/// their opening card first, and pay the step of the ladder that their won guesses reach, the top ending the game.
+int Bookkeeper::DrawBonusGame() const {
     SlotsEngine::SeedGenerator streams(std::string(SlotsEngine::kBonusGameStreams),
                                        Core::RandomGeneratorsTypes::Xorshift32);
     streams.InitSeed(visit_.Bet, false);
     streams.Save();  // a new stream's seed, for the game to find
 
     const Json& table = machines_.at(visit_.SlotId).at("AdditionalConfig").at("Bonus");
-    for (int bets = 0;;) {
-        const int entry = streams.Range(0, static_cast<int>(table.at("Mult").size()) - 1);
-        bets += table.at("Mult").at(entry).get<int>();
-        if (table.at("EndCondition").at(entry) != 1) return bets;
+    const Json& mult = table.at("Mult");
+    const int drawable = static_cast<int>(table.at("EndCondition").size()) - 1;
+    const bool isWheel = [&] {
+        for (int entry = 0; entry < drawable; ++entry) {
+            bool hasPair = false;
+            for (size_t sector = 0; sector < mult.size(); sector += 2) hasPair |= mult.at(sector) == mult.at(entry);
+            if (!hasPair) return false;
+        }
+        return true;
+    }();
+
+    if (!isWheel) streams.Range(0, 1);  // the opening card
+    for (int bets = 0, cycles = 1;; ++cycles) {
+        const int entry = streams.Range(0, drawable);
+        const bool isLost = table.at("EndCondition").at(entry) != 1;
+        if (isWheel) {
+            bets += mult.at(entry).get<int>();
+            if (isLost) return bets;
+        } else if (isLost || cycles == std::ssize(mult)) {
+            return mult.at(cycles - 1).get<int>();
+        }
     }
 }
 

@@ -61,10 +61,12 @@ private:
         std::string SlotId;
         std::string Record;  // the server's key; mission play has free spins of its own
         bool IsBetFree = false;
+        bool LocksWinLines = false;
 
         int64_t Bet = 0;
         bool IsFreespin = false;
-        int64_t LineWin = 0;  // of the window that landed last
+        int64_t LineWin = 0;       // of the window that landed last
+        int64_t ShownLineWin = 0;  // of the spin's steps so far, where a step's lines include those before it
         int FreespinsWon = 0;
         bool HasWonBonus = false;
     };
@@ -103,7 +105,8 @@ private:
     void EndSeries();
     void PaySeries();
     void FollowBonusGame();
-    int DrawWheel() const;
+    int DrawBonusGame() const;
+    static bool LocksWinLines(const Json& machine);
     void FollowShooter();
     void EndShooter();
 

@@ -9,9 +9,11 @@
 #include "server/account/UserController.h"
 #include "slots/engine/SlotConstants.h"
 #include "slots/view/bonus/BaseBonusGameController.h"
+#include "slots/view/bonus/CardBonusGameController.h"
 #include "slots/view/hud/SlotUIController.h"
 #include "slots/view/paytable/BasePaytablePopup.h"
 #include "slots/view/reels/SlotReelGroup.h"
+#include "slots/view/reels/StepLamps.h"
 #include "slots/view/reels/motion/BaseMoveController.h"
 #include "support/SlotFixture.h"
 
@@ -404,6 +406,169 @@ TEST_F(MachineJourney, ASeriesLeftInItsLastSpinEndsMultipliedWhenVivudarOpensAga
     EXPECT_EQ(Settle(), 0);
     EXPECT_FALSE(Hud().FSMult->IsActiveInScene());
     EXPECT_EQ(TimesEntered(SlotStates::PRE_START), 0);
+}
+
+// The Moon: four rows, win lines that lock and grow, and the card game.
+
+constexpr char kMoon[] = "3_Moon";
+
+const ReelMatrix kMoonLoss = LosingWindow(4);
+// Three of 1 along the top, then a fourth joins them, and then nothing more.
+const ReelMatrix kMoonThree = Rows({{1, 1, 1, 2, 5}, {2, 6, 10, 3, 6}, {3, 7, 11, 4, 7}, {4, 8, 12, 5, 8}});
+const ReelMatrix kMoonFour = Rows({{1, 1, 1, 1, 5}, {2, 6, 10, 3, 6}, {3, 7, 11, 4, 7}, {4, 8, 12, 5, 8}});
+const ReelMatrix kMoonBonus = Rows({{1, 5, 101, 1, 5}, {101, 6, 10, 2, 6}, {3, 7, 11, 3, 101}, {4, 8, 12, 4, 8}});
+// Wilds and rockets on every line of the top two rows.
+const ReelMatrix kMoonBigWin = Rows({{12, 0, 12, 0, 12}, {0, 12, 0, 12, 0}, {3, 7, 11, 3, 7}, {4, 8, 2, 4, 8}});
+
+/// A chain of locked steps that grows at each: 1s spread over the window one cell at a time, and then stand.
+std::vector<ReelMatrix> LongChain(int growths) {
+    std::vector<std::vector<int>> cells = {{1, 1, 1, 2, 5}, {2, 6, 10, 3, 6}, {3, 7, 11, 4, 7}, {4, 8, 12, 5, 8}};
+    const auto window = [&cells] {
+        ReelMatrix matrix;
+        for (size_t reel = 0; reel < cells[0].size(); ++reel) {
+            std::vector<int> column;
+            for (const auto& row : cells) column.push_back(row[reel]);
+            matrix.AddReel(column);
+        }
+        return matrix;
+    };
+    std::vector<ReelMatrix> windows = {window()};
+    const std::pair<int, int> order[] = {{0, 3}, {0, 4}, {1, 0}, {1, 1}, {1, 2},
+                                         {1, 3}, {1, 4}, {2, 0}, {2, 1}, {2, 2}};
+    for (int growth = 0; growth <= growths; ++growth) {
+        if (growth < growths) cells[order[growth].first][order[growth].second] = 1;
+        windows.push_back(window());
+    }
+    return windows;
+}
+
+TEST_F(MachineJourney, TheMoonLocksItsWinLinesUntilTheyStopGrowingAndPaysTheLastStep) {
+    Enter(kMoon);
+    for (const auto& [size, shape] :
+         {std::pair(Engine::Vec2(1440, 1080), "4x3"), {{2520, 1080}, "21x9"}, {{1920, 1080}, "16x9"}}) {
+        Engine::Screen::SetPixelSize(size);
+        LookAfter(0.1, std::string("rest-") + shape);
+        for (const char* control : {"BetDown", "BetUp", "Spin"}) EXPECT_TRUE(CanTap(control)) << shape;
+    }
+    EXPECT_EQ(Play({kMoonLoss}), 0);
+
+    StartSpin({kMoonThree, kMoonFour, kMoonFour});
+    LookAfter(0.8, "spinning");
+    ASSERT_TRUE(WaitForState(SlotStates::RESPIN));
+    LookAfter(0.3, "locked");
+    ASSERT_TRUE(WaitForState(SlotStates::RESPIN));
+    ASSERT_TRUE(WaitForState(SlotStates::ALL_LINES_ANIMATION));
+    LookAfter(0.5, "locked-lines-won");
+    const int64_t win = Settle();
+    EXPECT_EQ(Data().SpinResult.NumSteps(), 3);
+    EXPECT_GT(win, 0);
+    EXPECT_EQ(NumberIn(Hud().WinField), win);
+}
+
+TEST_F(MachineJourney, TheMoonPlaysABigWinQuickStopsAutospinsAndChangesBets) {
+    Enter(kMoon);
+    StartSpin({kMoonBigWin, kMoonBigWin});
+    ASSERT_TRUE(WaitUntil([] { return bool(FindInScene<BaseBigWinController>()); }));
+    LookAfter(2, "big-win");
+    Tap("SkipBigWin");
+    Tap("SkipBigWin");
+    EXPECT_GE(Settle(), 5 * ShownBet());
+
+    ForceReels({kMoonLoss});
+    Ledger -= ShownBet();
+    PressKey(Engine::Key::Space);
+    RunFor(0.3);
+    PressKey(Engine::Key::Space);
+    Settle();
+
+    ForceReels({kMoonThree, kMoonFour, kMoonFour});
+    Hold("Spin", 1.7);
+    AwaitSpin({kMoonLoss});
+    LookAfter(0.5, "autospin");
+    Tap("StopAuto");
+    Ledger -= 2 * ShownBet();
+    Settle();
+
+    const int64_t usual = ShownBet();
+    Tap("BetUp");
+    EXPECT_GT(ShownBet(), usual);
+    Play({kMoonLoss});
+    Tap("Paytable");
+    LookAfter(1, "paytable");
+    ASSERT_TRUE(FindInScene<BasePaytablePopup>());
+    Tap(FindInScene<BasePaytablePopup>()->CloseButton);
+
+    SetCoins(ShownBet() - 1);
+    Tap("Spin");
+    LookAfter(1, "no-coins");
+    EXPECT_EQ(Coins(), ShownBet() - 1);
+    EXPECT_TRUE(Slot().StateMachine->IsState(SlotStates::IDLE));
+}
+
+TEST_F(MachineJourney, OnTheMoonALongChainWinsFreeSpinsThatAreLeftAndResumed) {
+    Enter(kMoon);
+    int series = 0;
+    Core::Events().AddListener(Core::AppEvents::FreespinsFinished, Unowned([&series] { ++series; }));
+    const std::vector<ReelMatrix> chain = LongChain(10);
+    StartSpin({chain.begin(), chain.end()});
+    ASSERT_TRUE(WaitUntil([] { return Hud().FSButton->IsRunning(); }, 120));
+    // The meter lights a lamp at each further step, and its gold lamps promise the server's awards.
+    const StepLamps& meter = *FindInScene<StepLamps>();
+    EXPECT_EQ(std::ranges::count_if(meter.Lamps, [](const auto& lamp) { return lamp->IsActive(); }), 11);
+    const std::vector<int>& awards = Data().SlotModel->FreespinsCount;
+    for (size_t prize = 1; prize <= 4; ++prize) {
+        const auto label = meter.Object().FindChild(fmt::format("Prize{}", prize))->Find<Engine::Text>();
+        EXPECT_EQ(label->Content(), std::to_string(awards.at(std::min(prize + 9, awards.size()) - 1)));
+    }
+    Ledger += TakeLandedWin();
+    LookAfter(1.5, "freespins-start");
+    EXPECT_EQ(Data().SpinResult.NumSteps(), 12);
+    const int64_t spins = NumberIn(Hud().FSCount);
+    EXPECT_EQ(spins, Data().SlotModel->FreespinsCount.at(11));
+
+    AwaitSpin({kMoonThree, kMoonFour, kMoonFour});
+    ASSERT_TRUE(WaitForState(SlotStates::ALL_LINES_ANIMATION));
+    LookAfter(0.5, "freespins");
+    AwaitSpin({kMoonLoss});
+    const int64_t seriesWin = TakeLandedWin();
+    EXPECT_GT(seriesWin, 0);
+    Tap("ToMap");
+    RunToLobby();
+    EXPECT_EQ(Coins(), Ledger);
+
+    OpenSlot(kMoon);
+    for (int64_t spin = 3; spin <= spins && !HasFailure(); ++spin) AwaitSpin({kMoonLoss});
+    ASSERT_TRUE(WaitUntil([&] { return series == 1; }, 60));
+    RunFor(2);
+    Look("freespins-end");
+    Ledger += seriesWin;
+    Settle();
+    EXPECT_EQ(StoredCoins(), Ledger);
+}
+
+TEST_F(MachineJourney, OnTheMoonThreeBonusIconsLeadToTheCardsAndBack) {
+    Enter(kMoon);
+    StartSpin({kMoonBonus});
+    ASSERT_TRUE(WaitForState(SlotStates::FINAL_STEP));
+    LookAfter(0.8, "bonus-icons");
+    ASSERT_TRUE(WaitForScene("BG_3_Moon"));
+    const Ref<CardBonusGameController> game = FindInScene<CardBonusGameController>();
+    Step(2);
+    const int64_t paid = Coins() - Ledger;
+    EXPECT_GT(paid, 0);
+    Ledger += paid;
+    for (int press = 0; game && !game->FinalPanel->IsActive() && !HasFailure(); ++press) {
+        const bool red = press % 2 == 1 && game->RedBTN->Object().IsActive();
+        Tap(red ? game->RedBTN : game->BlueBTN);
+        RunFor(game->Delay + 0.2);
+    }
+    LookAfter(2 * game->Duration + 1, "cards-result");
+    EXPECT_EQ(NumberIn(game->WinFinalField), paid);
+    EXPECT_EQ(NumberIn(game->WinFinalField), NumberIn(game->MultFinalField) * NumberIn(game->BetFinalField));
+    WaitForSlot(kMoon);
+    LookAfter(1.5, "back-from-cards");
+    Settle();
+    Play({kMoonLoss});
 }
 
 }  // namespace

@@ -52,8 +52,8 @@ constexpr std::pair<std::string_view, double> kAppetites[] = {
 };
 
 /// What a player taps who wants to spin, the most pressing first. It never leaves a slot, so one that sticks is found.
-constexpr const char* kWayToASpin[] = {"Reload",     "Decline",        "Agree",    "Collect", "Ok",      "Close",
-                                       "SkipBigWin", "StoryModePopup", "Blue/Lit", "Spin",    "FreeMode"};
+constexpr const char* kWayToASpin[] = {"Reload",     "Decline",        "Agree",    "Collect",   "Ok",   "Close",
+                                       "SkipBigWin", "StoryModePopup", "Blue/Lit", "Game/Blue", "Spin", "FreeMode"};
 
 constexpr const char* kFailingPaths[] = {
     "*", "*", "api/user-*", "api/user-main/put", "api/user-slot-data/put", "api/payment", "cdn/*"};
@@ -90,6 +90,14 @@ std::vector<SlotFixture::Windows> LuckySpins(const std::string& slotId) {
         const ReelMatrix respin = Rows({{1, 4, 7, 5, 3}, {2, 5, 3, 7, 1}, {3, 6, 1, 4, 7}});
         const ReelMatrix freespins = Rows({{1, 1, 1, 5, 3}, {2, 110, 110, 6, 1}, {3, 6, 2, 110, 2}});
         return {{bigWin}, {respin, bigWin}, {freespins}, {respin, freespins}};
+    }
+    if (slotId == "3_Moon") {
+        // Four rows, whose locked lines grow and then stand.
+        const ReelMatrix three = Rows({{1, 1, 1, 2, 5}, {2, 6, 10, 3, 6}, {3, 7, 11, 4, 7}, {4, 8, 12, 5, 8}});
+        const ReelMatrix four = Rows({{1, 1, 1, 1, 5}, {2, 6, 10, 3, 6}, {3, 7, 11, 4, 7}, {4, 8, 12, 5, 8}});
+        const ReelMatrix cards = Rows({{1, 5, 101, 1, 5}, {101, 6, 10, 2, 6}, {3, 7, 11, 3, 101}, {4, 8, 12, 4, 8}});
+        const ReelMatrix wilds = Rows({{12, 0, 12, 0, 12}, {0, 12, 0, 12, 0}, {3, 7, 11, 3, 7}, {4, 8, 2, 4, 8}});
+        return {{wilds, wilds}, {cards}, {three, four, four}, {three, cards}};
     }
     if (slotId == "4_Mars") {
         const ReelMatrix threeShards = Rows({{110, 111, 112, 5, 3}, {2, 5, 3, 6, 1}, {3, 6, 1, 4, 2}});
@@ -387,7 +395,15 @@ private:
         const auto hasUnlocked = [&](const char* slotId) {
             return books_->IsOpen() && Core::Game().User->OpenSlots().Contains(slotId);
         };
-        TryTap(hasUnlocked("4_Mars") ? "Tiles/Mars" : hasUnlocked("2_Service") ? "Tiles/Service" : "Tiles/Vivudar");
+        // The latest machine that the player has, by its free-mode tile.
+        for (const auto& [slotId, tile] : {std::pair{"4_Mars", "Tiles/Mars"}, {"3_Moon", "Tiles/Moon"},
+                                           {"2_Service", "Tiles/Service"}}) {
+            if (hasUnlocked(slotId)) {
+                TryTap(tile);
+                return;
+            }
+        }
+        TryTap("Tiles/Vivudar");
     }
 
     /// Takes a step towards a bet that the coins cover: a lower one, or more coins. False if there is none to take.

@@ -183,7 +183,7 @@ private:
     void MakeAMove() {
         if (Engine::FindInScene<View::BuyMenuController>()) return BuyCoinsWhenShort();
         if (IsAtTheWheel() && CanTap("Collect")) return Press("Collect", "wheel");
-        for (const char* control : {"MainButton/Spin", "SkipBigWin", "Red/Lit"}) {
+        for (const char* control : {"MainButton/Spin", "SkipBigWin", "Red/Lit", "Game/Red", "Game/Blue"}) {
             if (CanTap(control)) return Tap(control);
         }
     }

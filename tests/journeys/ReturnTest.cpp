@@ -50,7 +50,7 @@ private:
         }
     }
 
-    /// Holds the spin button whenever the slot is at rest, and on the wheel keeps choosing blue.
+    /// Holds the spin button whenever the slot is at rest, and in a bonus game keeps choosing blue.
     void KeepPlaying() {
         auto& input = Engine::Service<Engine::Input>();
         const bool isInSlot = SlotsEngine::SlotMain::Active() && SlotFixture::Slot().SlotComponents;
@@ -60,7 +60,8 @@ private:
             return;
         }
         Engine::Vec2 point;
-        if ((isAtRest || !isInSlot) && WidgetQuery(isInSlot ? "Spin" : "Blue/Lit").Aim(point)) {
+        const auto aim = [&](const char* control) { return WidgetQuery(control).Aim(point); };
+        if (isInSlot ? isAtRest && aim("Spin") : aim("Blue/Lit") || aim("Game/Blue")) {
             if (isInSlot) Seen.Count("autospin switched on");
             input.Push(Engine::PointerPressed{point});
         }
@@ -86,7 +87,7 @@ TEST_P(Return, OfAnAutospinRunIsWithinFourStandardErrorsOfTheSimulators) {
     EXPECT_NEAR(played, simulated.Return(), 4 * standardError);
 }
 
-INSTANTIATE_TEST_SUITE_P(Journey, Return, testing::Values("1_Vivudar", "2_Service", "4_Mars"),
+INSTANTIATE_TEST_SUITE_P(Journey, Return, testing::Values("1_Vivudar", "2_Service", "3_Moon", "4_Mars"),
                          [](const auto& each) { return each.param; });
 
 }  // namespace

@@ -41,7 +41,9 @@ ReelMatrix Rows(std::initializer_list<std::initializer_list<int>> rows) {
     return window;
 }
 
-ReelMatrix LosingWindow() {
+ReelMatrix LosingWindow(int rows) {
+    // Four rows have more lines: each reel there has icons of its own.
+    if (rows == 4) return Rows({{1, 5, 9, 1, 5}, {2, 6, 10, 2, 6}, {3, 7, 11, 3, 7}, {4, 8, 12, 4, 8}});
     return Rows({{1, 4, 2, 5, 3}, {2, 5, 3, 6, 1}, {3, 6, 1, 4, 2}});
 }
 
@@ -76,7 +78,16 @@ void SlotFixture::BookWindow() {
         if (Data().UserData->LockedReels().at(cell.ReelId) == 1) computed.At(cell.ReelId, cell.Position) = icon;
     });
     EXPECT_EQ(landed.ToString(), computed.ToString());
-    landedWin_ += Appraiser(machine_, ShownBet()).Price(landed);
+    // Locked win lines stay for the next step, whose lines include them: that step's price replaces this one's.
+    const int64_t price = Appraiser(machine_, ShownBet()).Price(landed);
+    const bool replacesStep = Data().SpinResult.CurrentStep > 0 && LocksWinLines();
+    landedWin_ += price - (replacesStep ? stepPrice_ : 0);
+    stepPrice_ = price;
+}
+
+bool SlotFixture::LocksWinLines() const {
+    const Json mechanics = machine_.value("AdditionalConfig", Json::object()).value("SpecialMechanics", Json::array());
+    return std::ranges::find(mechanics, "LockWinLines") != mechanics.end();
 }
 
 // Coming and going

@@ -18,8 +18,8 @@ using SlotsEngine::SlotStates;
 /// A window as the player sees it, from the top row down.
 ReelMatrix Rows(std::initializer_list<std::initializer_list<int>> rows);
 
-/// Wins nothing on any machine.
-ReelMatrix LosingWindow();
+/// Wins nothing on any machine of that many rows: three or four.
+ReelMatrix LosingWindow(int rows = 3);
 
 /// The game with its lobby on screen, and the means to play a slot as a player does.
 ///
@@ -96,7 +96,10 @@ private:
 
     Json machine_;
     std::vector<SlotStates> entered_;
+    bool LocksWinLines() const;
+
     int64_t landedWin_ = 0;
+    int64_t stepPrice_ = 0;  // of the window that landed last
 };
 
 }  // namespace Testing

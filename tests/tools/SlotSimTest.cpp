@@ -176,5 +176,32 @@ TEST(SlotSim, EveryPlanetsMachineIsTunedWithinItsBounds) {
     EXPECT_GT(planets, 0);
 }
 
+TEST(SlotSim, EveryPlanetsMachineKeepsTheRulesOfItsData) {
+    for (const auto& file : std::filesystem::directory_iterator(Engine::BuiltContentDir() / "server/slots")) {
+        const Balance machine = ReadBalance(file);
+        if (machine->SlotId.starts_with("HourlyBonus_")) continue;
+        SCOPED_TRACE(machine->SlotId);
+        const SlotsEngine::BaseAdditionalConfig& config = machine->AdditionalConfig;
+        const auto isOn = [](const std::vector<std::vector<int>>& strips, const std::vector<int>& icons) {
+            return std::ranges::any_of(
+                strips, [&](const auto& strip) { return std::ranges::find_first_of(strip, icons) != strip.end(); });
+        };
+        EXPECT_EQ(machine->ReelsFreespins, machine->Reels);
+        EXPECT_FALSE(isOn(machine->ReelMapFreespins, config.SpecialIcons.BonusIcons));
+
+        // A spin of n steps awards the n-th entry, and every win has two steps at least.
+        if (config.SpecialMechanics.BlowIcons() || config.SpecialMechanics.LockWinLines()) {
+            ASSERT_GE(machine->FreespinsCount.size(), 2u);
+            EXPECT_EQ(machine->FreespinsCount[0], 0);
+            EXPECT_EQ(machine->FreespinsCount[1], 0);
+            EXPECT_FALSE(isOn(machine->ReelMap, config.SpecialIcons.FreespinIcons.List));
+            EXPECT_FALSE(isOn(machine->ReelMapFreespins, config.SpecialIcons.FreespinIcons.List));
+        }
+    }
+    // The cards show a ladder that has no pairs of sectors for a wheel.
+    EXPECT_EQ(BonusGameOf(*ReadBalance(Engine::BuiltContentDir() / "server/slots/3_Moon.json")), BonusGame::Cards);
+    EXPECT_EQ(BonusGameOf(*ReadBalance(Engine::BuiltContentDir() / "server/slots/2_Service.json")), BonusGame::Wheel);
+}
+
 }  // namespace
 }  // namespace SlotSim

@@ -12,16 +12,15 @@ namespace {
 
 using namespace SlotsEngine;
 
-constexpr std::string_view kSlotWithCardGame = "3_Moon";
-constexpr std::string_view kSlotWithShooter = "5_Meteor";
 constexpr int kLongestSeries = 100'000;  // free spins
 
 }  // namespace
 
 BonusGame BonusGameOf(const BaseSlotBalance& balance) {
-    if (balance.SlotId == kSlotWithShooter) return BonusGame::Shooter;
-    if (balance.AdditionalConfig.Bonus.EndCondition.empty()) return BonusGame::None;
-    return balance.SlotId == kSlotWithCardGame ? BonusGame::Cards : BonusGame::Wheel;
+    if (balance.AdditionalConfig.Bonus.EndCondition.empty()) {
+        return balance.AdditionalConfig.SpecialIcons.BonusIcons.empty() ? BonusGame::None : BonusGame::Shooter;
+    }
+    return CanWheelShow(balance.AdditionalConfig.Bonus) ? BonusGame::Wheel : BonusGame::Cards;
 }
 
 Simulator::Simulator(Balance balance, BonusGame bonusGame)
@@ -67,8 +66,29 @@ void Simulator::PlayBonusGame(const BaseSpinResult& spin, Round& round) {
         return;
     }
 
-    const auto draw = bonusGame_ == BonusGame::Wheel ? DrawWheelGame : DrawCardGame;
-    round.Bonus += draw(bonusStreams_, balance_->AdditionalConfig.Bonus, TotalBet()).WinMult * TotalBet();
+    const BaseBonusBalance& table = balance_->AdditionalConfig.Bonus;
+    if (bonusGame_ == BonusGame::Wheel) {
+        round.Bonus += DrawWheelGame(bonusStreams_, table, TotalBet()).WinMult * TotalBet();
+        return;
+    }
+    round.Bonus += PlayCardGame(table) * TotalBet();
+}
+
+// The cards come from the same stream as the game's result, so that a game's draws are all the game's. The ladder
+// that the scene shows is as long as the table's.
+int Simulator::PlayCardGame(const BaseBonusBalance& table) {
+    const int cards = std::max(static_cast<int>(table.Mult.size()), 3);
+    int card = DrawOpeningCard(bonusStreams_, TotalBet(), cards);
+    const BonusOutcome outcome = DrawCardGame(bonusStreams_, table, TotalBet());
+    for (size_t cycle = 0; cycle < outcome.Cycles.size(); ++cycle) {
+        card = DrawNextCard(bonusStreams_, TotalBet(), cards,
+                            {.Card = card,
+                             .IsWon = outcome.Cycles[cycle].IsWon,
+                             .IsLastWon = cycle + 2 == outcome.Cycles.size(),
+                             .IsRed = card == cards - 2});
+    }
+    bonusStreams_.FlushSeedManager();
+    return outcome.WinMult;
 }
 
 Round Simulator::WinOf(const BaseSpinResult& spin) const {

@@ -7,15 +7,16 @@
 
 namespace SlotSim {
 
-/// Which game a machine's bonus scene holds; its configuration does not say.
+/// Which game a machine's bonus scene holds.
 enum class BonusGame { None, Wheel, Cards, Shooter };
 
 /// What the meteor shooter pays on average, in total bets: a player's skill, not a draw, decides it, so it is measured
 /// by the shooter's tests, which fly it with a simple pilot over many plays (300 plays: 9.70, standard error 0.07).
 inline constexpr double kShooterAverageWin = 9.70;
 
-/// The game of the machine with that id. Without a bonus table there is none that chance alone decides, but for the
-/// shooter, which needs none.
+/// The game that can show the machine's bonus table: the wheel where it has a pair of sectors for every entry that
+/// can be drawn, otherwise the cards. A machine with bonus icons and no table plays the shooter, which is flown, not
+/// drawn; without either there is no bonus game.
 BonusGame BonusGameOf(const SlotsEngine::BaseSlotBalance& balance);
 
 /// One paid spin with all that it sets off. The amounts are coins at a bet of one a line.
@@ -52,6 +53,8 @@ public:
 private:
     void PlayFreespins(int count, Round& round);
     void PlayBonusGame(const SlotsEngine::BaseSpinResult& spin, Round& round);
+    /// Gives the win in total bets.
+    int PlayCardGame(const SlotsEngine::BaseBonusBalance& table);
     Round WinOf(const SlotsEngine::BaseSpinResult& spin) const;
     bool EndsUnlimitedFreespins(const SlotsEngine::BaseSpinResult& spin) const;
     int CollectMeter(const SlotsEngine::BaseSpinResult& spin);

@@ -1,3 +1,6 @@
+#include <set>
+
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "slots/engine/data/BaseBonusBalance.h"
@@ -99,6 +102,71 @@ TEST(BonusDraws, TheCardGamePaysTheStepReachedAndEndsAtTheTop) {
     const BonusOutcome outcome = DrawCardGame(streams, {{3, 5}, {1, 0, 1}}, 25);
     EXPECT_THAT(outcome.Cycles, ElementsAre(FieldsAre(true, 0), FieldsAre(false, 0)));
     EXPECT_EQ(outcome.WinMult, 5);
+}
+
+TEST(BonusDraws, ACardShowsItsCycleOnEitherColourAndTakesOneDrawAPress) {
+    constexpr int kCards = 10;
+    // The card pressed at, its cycle, and the lowest and highest card that the press may show.
+    struct Case {
+        int Card;
+        bool IsWon;
+        bool IsLastWon;
+        bool IsRed;
+        int Lowest;
+        int Highest;
+    };
+    const Case cases[] = {
+        {5, true, false, false, 5, 8},
+        {5, true, false, true, 1, 4},
+        {5, false, false, false, 1, 4},
+        {5, false, false, true, 5, 8},
+        {1, true, false, false, 1, 8},
+        {8, false, false, true, 8, 8},
+        // The last won cycle leaves the lost one a card on either side.
+        {5, true, true, true, 2, 4},
+        {5, true, true, false, 5, 7},
+        {3, true, true, true, 2, 2},
+        // No lower card can be drawn: the one below is shown, and a tie only where it shows the result.
+        {1, false, false, false, 0, 0},
+        {2, true, true, true, 1, 1},
+        {8, true, true, false, 8, 8},
+    };
+    for (const auto& [card, isWon, isLastWon, isRed, lowest, highest] : cases) {
+        SCOPED_TRACE(fmt::format("card {}, {}, {}", card, isWon ? (isLastWon ? "last won" : "won") : "lost",
+                                 isRed ? "Red" : "Blue"));
+        SeedGenerator streams = StreamFromOne(25);
+        SeedGenerator oneDrawEach = StreamFromOne(25);
+        oneDrawEach.InitSeed(25, false);
+        std::set<int> shown;
+        for (int press = 0; press < 200; ++press) {
+            const int next = DrawNextCard(streams, 25, kCards, {card, isWon, isLastWon, isRed});
+            oneDrawEach.Value();
+            ASSERT_EQ(streams.Hex(), oneDrawEach.Hex());
+            EXPECT_EQ(isRed ? next < card : next >= card, isWon) << next;
+            shown.insert(next);
+        }
+        EXPECT_EQ(*shown.begin(), lowest);
+        EXPECT_EQ(*shown.rbegin(), highest);
+    }
+}
+
+TEST(BonusDraws, TheOpeningCardLiesInsideTheLadder) {
+    SeedGenerator streams = StreamFromOne(25);
+    std::set<int> shown;
+    for (int game = 0; game < 200; ++game) shown.insert(DrawOpeningCard(streams, 25, 10));
+    EXPECT_EQ(*shown.begin(), 1);
+    EXPECT_EQ(*shown.rbegin(), 8);
+}
+
+TEST(BonusDraws, OnlyTheCardsCanShowATableWhoseDrawnEntriesHaveNoPairOnTheWheel) {
+    const std::pair<BaseBonusBalance, bool> tables[] = {
+        {{{2, 2, 4, 4, 8, 8, 20, 20}, {1, 0, 1, 0, 1, 0, 1, 0}}, true},
+        {{{3, 5, 10, 25, 50, 100, 200, 300, 400, 800}, {1, 0, 1, 0, 1, 0, 1, 0}}, false},
+        {{{4, 4}, {0, 0}}, true},
+        {{{4, 5}, {0, 0, 0}}, false},
+        {{}, false},
+    };
+    for (const auto& [table, wheel] : tables) EXPECT_EQ(CanWheelShow(table), wheel) << fmt::format("{}", table.Mult);
 }
 
 TEST(BonusDraws, ATableThatNeverEndsOrLacksASectorIsRefused) {

@@ -99,6 +99,25 @@ TEST_F(Paytable, TheWorkshopsRulesAreTheServers) {
                 HasSubstr(fmt::format("{}, {}, {} or {} times", mult[0], mult[2], mult[4], mult[6])));
 }
 
+TEST_F(Paytable, TheMoonsRulesAreTheServers) {
+    Open("3_Moon");
+    std::string promised;
+    for (const std::string award : {"Award1", "Award2", "Award3", "Award4"}) {
+        const std::string path = "FreeSpins/Stand/" + award;
+        promised += fmt::format("{}: {}, ", Words(path + "/Steps"), Words(path + "/Value"));
+    }
+    std::string given;
+    const std::vector<int>& awards = Machine().FreespinsCount;
+    for (size_t steps = 0; steps < awards.size(); ++steps) {
+        if (awards[steps] > 0)
+            given += fmt::format("{}{} STEPS: {}, ", steps + 1, steps + 1 == awards.size() ? "+" : "", awards[steps]);
+    }
+    EXPECT_EQ(promised, given);
+
+    const std::vector<int>& ladder = Machine().AdditionalConfig.Bonus.Mult;
+    EXPECT_THAT(Words("Cards/Rule"), HasSubstr(fmt::format("from {} to {} times", ladder.front(), ladder.back())));
+}
+
 TEST_F(Paytable, MarsRulesAreTheServers) {
     Open("4_Mars");
     const BaseAdditionalConfig& config = Machine().AdditionalConfig;
@@ -165,7 +184,7 @@ TEST_P(EveryPaytable, ShowsTheServersPaysAndLines) {
     EXPECT_EQ(Machine().PaylineMapFreespins, Machine().PaylineMap);
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryPaytable, testing::Values("1_Vivudar", "2_Service", "4_Mars"),
+INSTANTIATE_TEST_SUITE_P(, EveryPaytable, testing::Values("1_Vivudar", "2_Service", "3_Moon", "4_Mars"),
                          [](const auto& test) { return test.param; });
 
 }  // namespace

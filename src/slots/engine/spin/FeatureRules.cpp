@@ -77,6 +77,14 @@ BonusOutcome DrawWheelGame(SeedGenerator& streams, const BaseBonusBalance& table
     return outcome;
 }
 
+bool CanWheelShow(const BaseBonusBalance& table) {
+    const size_t drawable = table.EndCondition.size() > 1 ? table.EndCondition.size() - 1 : table.EndCondition.size();
+    for (size_t entry = 0; entry < drawable; ++entry) {
+        if (!HasSector(table, entry)) return false;
+    }
+    return drawable > 0;
+}
+
 BonusOutcome DrawCardGame(SeedGenerator& streams, const BaseBonusBalance& table, int64_t totalBet) {
     if (table.Mult.empty()) throw SlotConfigError("The card game's ladder has no step");
 
@@ -84,6 +92,25 @@ BonusOutcome DrawCardGame(SeedGenerator& streams, const BaseBonusBalance& table,
     BonusOutcome outcome{std::vector(cycles, BonusCycle{.IsWon = true}), table.Mult[cycles - 1]};
     outcome.Cycles.back().IsWon = false;
     return outcome;
+}
+
+int DrawOpeningCard(SeedGenerator& streams, int64_t totalBet, int cards) {
+    streams.InitSeed(totalBet, false);
+    return streams.Range(1, std::max(cards - 1, 2));
+}
+
+int DrawNextCard(SeedGenerator& streams, int64_t totalBet, int cards, const CardPress& press) {
+    const int lowest = press.IsLastWon ? 2 : 1;
+    const int highest = cards - lowest;  // not drawn
+    const bool showsLower = press.IsWon == press.IsRed;
+    const int from = showsLower ? lowest : press.Card;
+    const int to = showsLower ? press.Card : highest;
+
+    streams.InitSeed(totalBet, false);
+    if (from < to) return streams.Range(from, to);
+    // A tie would show the wrong side, and there is no lower card to draw: the one below it is shown.
+    streams.Value();
+    return showsLower ? std::max(press.Card - 1, 0) : press.Card;
 }
 
 }  // namespace SlotsEngine

@@ -52,4 +52,27 @@ BonusOutcome DrawWheelGame(SeedGenerator& streams, const BaseBonusBalance& table
 /// The card game pays the step of the ladder that its won guesses reach. At the top the next guess is lost.
 BonusOutcome DrawCardGame(SeedGenerator& streams, const BaseBonusBalance& table, int64_t totalBet);
 
+/// Whether the wheel has a sector for every entry that can be drawn. A table that it cannot show is the cards'.
+bool CanWheelShow(const BaseBonusBalance& table);
+
+// The cards of the card game. A game draws them from the stream of its total bet, in this order: the opening card
+// before its cycles, then one card a press. `cards` is the length of the ladder that the scene shows.
+
+/// From 1 to `cards` - 2. The stream is left in use, unsaved.
+int DrawOpeningCard(SeedGenerator& streams, int64_t totalBet, int cards);
+
+/// A press at `card`, with the result that the press must show.
+struct CardPress {
+    int Card = 1;
+    bool IsWon = false;
+    /// The cycle before the lost one: its card must leave either colour a way to lose.
+    bool IsLastWon = false;
+    bool IsRed = false;
+};
+
+/// The next card: Blue wins on a card that is not lower, Red on a lower one. Where a lower card must be shown and none
+/// can be drawn, the one just below is shown, and a card that is not lower but cannot be drawn is the same again; the
+/// press takes one draw all the same. The stream is left in use, unsaved.
+int DrawNextCard(SeedGenerator& streams, int64_t totalBet, int cards, const CardPress& press);
+
 }  // namespace SlotsEngine

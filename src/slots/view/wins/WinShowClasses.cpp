@@ -6,6 +6,7 @@
 #include "lobby/popups/BaseBigWinController.h"
 #include "lobby/widgets/UISwipe.h"
 #include "slots/view/bonus/BaseWheelController.h"
+#include "slots/view/bonus/CardBonusGameController.h"
 #include "slots/view/bonus/IntriguedWheelRotator.h"
 #include "slots/view/bonus/WheelBonusGameController.h"
 #include "slots/view/bonus/WheelPegs.h"
@@ -38,8 +39,9 @@ void AddWinShowClasses(Engine::ClassTable& table) {
     table.Add<PaytableDotItem>();
     table.Add<PayTableLinesComponent>();
 
-    // Wheels
+    // Bonus games
     table.Add<BaseWheelController>();
+    table.Add<CardBonusGameController>();
     table.Add<IntriguedWheelRotator>();
     table.Add<SimpleWheelRotator>();
     table.Add<WheelBonusGameController>();
