@@ -149,6 +149,7 @@ void Bookkeeper::FollowSlot() {
     SlotsEngine::SlotStateMachine& machine = *SlotFixture::Slot().StateMachine;
     if (visit_.StateMachine == &machine) return;
 
+    EXPECT_FALSE(visit_.HasWonBonus) << "a won bonus game was never played";
     const std::string& slotId = SlotFixture::Data().SlotModel->SlotId;
     const bool isMission = Game().MissionsManager->IsMission();
     visit_ = {.StateMachine = &machine,
