@@ -136,6 +136,21 @@ TEST_F(MissionTypes, TheClockStartsWithTheFirstSpinAndALaterSpinEndsIt) {
     EXPECT_TRUE(WaitUntil(IsCelebrating));
 }
 
+TEST_F(MissionTypes, ATimedMissionIsCompleteOnlyOnceMoreThanItsTimeLessHalfASecondHasPassed) {
+    for (const int64_t seconds : {30, 45, 60, 90, 120, 300}) {
+        SCOPED_TRACE(seconds);
+        Begin(Mission("FreeMaxBetNSec", seconds));
+        Spin({kLoss});
+        const Ref<MissionModel> mission = Manager().Model();
+        ASSERT_TRUE(WaitUntil([&] { return mission->GetTimeLeft() <= 0.5f; }, static_cast<double>(seconds)));
+        EXPECT_EQ(mission->GetTimeLeft(), 0.5f) << "the clock moves in half seconds";
+        EXPECT_FALSE(mission->IsComplete());
+        ASSERT_TRUE(WaitUntil([&] { return mission->GetTimeLeft() <= 0; }, 1));
+        EXPECT_TRUE(mission->IsComplete());
+        LeaveSlot();
+    }
+}
+
 TEST_F(MissionTypes, ARunOfWinsSurvivesLeavingAndPausingButNotALoss) {
     for (const char* type : {"WinCombinationNTimesInRow", "FiveInARowNTimesInRow"}) {
         SCOPED_TRACE(type);
