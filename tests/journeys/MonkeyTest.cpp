@@ -376,5 +376,25 @@ TEST_F(Monkey, NeverUpsetsTheBooksOrLosesTheWayToASpin) {
     Play(NumberFromEnvironment("ORBIREEL_MONKEY_SEED", 2), NumberFromEnvironment("ORBIREEL_MONKEY_MINUTES", 4));
 }
 
+/// A seed that once found a fault, and the game minutes that it took.
+struct FoundFault {
+    int Seed = 0;
+    double Minutes = 0;
+};
+
+class MonkeyAgain : public Monkey, public testing::WithParamInterface<FoundFault> {};
+
+TEST_P(MonkeyAgain, FindsNothingWhereItOnceFoundAFault) {
+    Play(GetParam().Seed, GetParam().Minutes);
+}
+
+// 9008, 9012: a bonus game won as the player left the slot was never paid.
+// 3, 41: autospin started a spin after the player had asked to leave a mission whose spins were on the house, and it
+// was charged.
+INSTANTIATE_TEST_SUITE_P(Seed, MonkeyAgain,
+                         testing::Values(FoundFault{9008, 18}, FoundFault{9012, 18}, FoundFault{3, 30},
+                                         FoundFault{41, 30}),
+                         [](const auto& info) { return std::to_string(info.param.Seed); });
+
 }  // namespace
 }  // namespace Testing

@@ -10,6 +10,7 @@
 #include "engine/content/Scenes.h"
 #include "features/missions/MissionsManager.h"
 #include "slots/engine/control/SlotBuilder.h"
+#include "slots/engine/control/SlotMain.h"
 
 namespace Core::LoadScene {
 namespace {
@@ -64,6 +65,8 @@ void MainPreloader() {
 }
 
 void Lobby() {
+    // No spin starts once the player has asked to leave: it would be charged, as the mission and its free bet end now.
+    if (SlotsEngine::SlotMain::Active()) SlotsEngine::SlotMain::Instance()->Hold();
     EndMission();
     Load({.Name = std::string(GameScenes::Lobby)});
 }
