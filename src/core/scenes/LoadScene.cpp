@@ -66,7 +66,7 @@ void MainPreloader() {
 
 void Lobby() {
     // No spin starts once the player has asked to leave: it would be charged, as the mission and its free bet end now.
-    if (SlotsEngine::SlotMain::Active()) SlotsEngine::SlotMain::Instance()->Hold();
+    if (SlotsEngine::SlotMain::Active()) SlotsEngine::SlotMain::Instance()->StopNewSpins();
     EndMission();
     Load({.Name = std::string(GameScenes::Lobby)});
 }

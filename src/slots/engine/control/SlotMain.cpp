@@ -35,9 +35,13 @@ void SlotMain::Destroyed() {
 }
 
 void SlotMain::Hold() {
+    StopNewSpins();
+    StateMachine->Fire(SlotStateTrigger::HOLD);
+}
+
+void SlotMain::StopNewSpins() {
     isHeld_ = true;
     SlotComponents->StopAutospin();
-    StateMachine->Fire(SlotStateTrigger::HOLD);
 }
 
 }  // namespace SlotsEngine

@@ -31,6 +31,8 @@ public:
     /// Ends play on this visit: the present spin is still shown and paid, but no other starts. Call it only while
     /// the controller `IsFinished`: free spins would press the refused button for ever.
     void Hold();
+    /// The player is leaving: autospin stops and no spin starts, while the one under way plays out and is paid.
+    void StopNewSpins();
     bool IsHeld() const { return isHeld_; }
 
     /// The outermost layer.
