@@ -3,6 +3,7 @@
 #include <optional>
 #include <random>
 
+#include "core/GameConfig.h"
 #include "core/popups/PopupManager.h"
 #include "core/scenes/SceneController.h"
 #include "engine/base/Clock.h"
@@ -169,6 +170,9 @@ private:
 
     void Frame() {
         if (HasFailure()) return;
+        // A developer's build has panels that move coins, gems, missions and reels past the books. They are no
+        // player's controls, so they stay folded, and a tap on their corner opens nothing.
+        Core::GameConfig::SetFoldCheats(true);
         Step();
         diary_.CountFrame();
         books_->Follow();
@@ -388,7 +392,8 @@ TEST_P(MonkeyAgain, FindsNothingWhereItOnceFoundAFault) {
     Play(GetParam().Seed, GetParam().Minutes);
 }
 
-// 9008, 9012: a bonus game won as the player left the slot was never paid.
+// 9008, 9012: a bonus game won as the player left the slot was never paid. In a developer's build 9012 also unfolded
+// the developer's panel and took 10M coins from it.
 // 3, 41: autospin started a spin after the player had asked to leave a mission whose spins were on the house, and it
 // was charged.
 INSTANTIATE_TEST_SUITE_P(Seed, MonkeyAgain,
