@@ -93,7 +93,6 @@ void Bookkeeper::OpenBooks() {
     purchasesToFree_.clear();
     if (!counts.is_null()) counts.at("JsonValue").at("Items").get_to(purchasesToFree_);
     earlierReports_ = server_.Requests(kPaymentPath).size();
-    receiptsOfLogin_.clear();
 
     Events().AddListener(AppEvents::GameTeardown, Bind(this, &Bookkeeper::PayShownWin));
     Events().AddListener(AppEvents::SlotUnload, Bind(this, &Bookkeeper::PayShownWin));
@@ -296,13 +295,14 @@ void Bookkeeper::GrantPurchase(const std::shared_ptr<Core::PriceModel>& price) {
     Book(isFree ? "free purchase" : "purchase", listed.value("Coin", int64_t{0}), listed.value("Gem", int64_t{0}));
 }
 
-// A receipt may come again in a later login: the game cannot know that an update whose answer was lost has been stored.
+// A receipt may be reported again in a later login, after a stop that came before its pending file went; the server
+// then says that its grant is stored, and it is not granted again.
 void Bookkeeper::ClaimReceipt(const std::string& priceId) {
     const std::vector<ReceivedRequest> reports = server_.Requests(kPaymentPath);
     for (const ReceivedRequest& report : std::span(reports).subspan(earlierReports_)) {
-        if (report.Data.at("PriceId") != priceId || !receiptsOfLogin_.insert(report.Data.at("Receipts")).second)
+        if (report.Data.at("PriceId") != priceId || !grantedReceipts_.insert(report.Data.at("Receipts")).second) {
             continue;
-        grantedReceipts_.insert(report.Data.at("Receipts"));
+        }
         return;
     }
     ADD_FAILURE() << "price " << priceId << " has been granted more often than paid for";

@@ -113,7 +113,6 @@ private:
     std::map<std::string, int> purchasesToFree_;  // paid since the last free one, by the server's key
     bool isPurchaseFree_ = false;
     size_t earlierReports_ = 0;
-    std::set<std::string> receiptsOfLogin_;
     Visit visit_;
 
     // All logins

@@ -65,8 +65,8 @@ void MainPreloader() {
 }
 
 void Lobby() {
-    // No spin starts once the player has asked to leave: it would be charged, as the mission and its free bet end now.
-    if (SlotsEngine::SlotMain::Active()) SlotsEngine::SlotMain::Instance()->StopNewSpins();
+    // No paid spin starts once the player has asked to leave: the mission and its free bet end now.
+    if (SlotsEngine::SlotMain::Active()) SlotsEngine::SlotMain::Instance()->StopPaidSpins();
     EndMission();
     Load({.Name = std::string(GameScenes::Lobby)});
 }

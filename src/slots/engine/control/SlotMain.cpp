@@ -18,6 +18,7 @@ void SlotMain::InitSlot() {
 
     StateMachine = std::make_unique<SlotStateMachine>();
     isHeld_ = false;
+    isLeaving_ = false;
     Core::Events().AddListenerOnce(Core::AppEvents::SceneChanged, Bind(this, &SlotMain::CheckSlotUnload));
     SingletonObject::Init();
 }
@@ -35,12 +36,13 @@ void SlotMain::Destroyed() {
 }
 
 void SlotMain::Hold() {
-    StopNewSpins();
+    isHeld_ = true;
+    SlotComponents->StopAutospin();
     StateMachine->Fire(SlotStateTrigger::HOLD);
 }
 
-void SlotMain::StopNewSpins() {
-    isHeld_ = true;
+void SlotMain::StopPaidSpins() {
+    isLeaving_ = true;
     SlotComponents->StopAutospin();
 }
 

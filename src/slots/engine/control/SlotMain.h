@@ -31,9 +31,11 @@ public:
     /// Ends play on this visit: the present spin is still shown and paid, but no other starts. Call it only while
     /// the controller `IsFinished`: free spins would press the refused button for ever.
     void Hold();
-    /// The player is leaving: autospin stops and no spin starts, while the one under way plays out and is paid.
-    void StopNewSpins();
     bool IsHeld() const { return isHeld_; }
+    /// The player is leaving: autospin stops and no paid spin starts. The spin under way, and a series of free spins,
+    /// go on as usual until the scene goes.
+    void StopPaidSpins();
+    bool IsLeaving() const { return isLeaving_; }
 
     /// The outermost layer.
     Ref<ISlotController> SlotController;
@@ -51,6 +53,7 @@ private:
     void CheckSlotUnload(const std::string& sceneName);
 
     bool isHeld_ = false;
+    bool isLeaving_ = false;
 };
 
 }  // namespace SlotsEngine
