@@ -93,6 +93,12 @@ void Bookkeeper::OpenBooks() {
     purchasesToFree_.clear();
     if (!counts.is_null()) counts.at("JsonValue").at("Items").get_to(purchasesToFree_);
     earlierReports_ = server_.Requests(kPaymentPath).size();
+    receiptsOfLogin_.clear();
+    storedGrants_.clear();
+    const Json payments = server_.AllStored(userId_, Kind::Payment);
+    for (const auto& [receipt, payment] : payments.items()) {
+        if (payment.value("Granted", false)) storedGrants_.insert(receipt);
+    }
 
     Events().AddListener(AppEvents::GameTeardown, Bind(this, &Bookkeeper::PayShownWin));
     Events().AddListener(AppEvents::SlotUnload, Bind(this, &Bookkeeper::PayShownWin));
@@ -295,14 +301,18 @@ void Bookkeeper::GrantPurchase(const std::shared_ptr<Core::PriceModel>& price) {
     Book(isFree ? "free purchase" : "purchase", listed.value("Coin", int64_t{0}), listed.value("Gem", int64_t{0}));
 }
 
-// A receipt may be reported again in a later login, after a stop that came before its pending file went; the server
-// then says that its grant is stored, and it is not granted again.
+// A receipt may come again in a later login. If the grant of an earlier login is stored, the server says so and the
+// game grants nothing; if it was lost with that login, the books have lost it too, and it is granted again.
 void Bookkeeper::ClaimReceipt(const std::string& priceId) {
+    const auto isGrantStored = [&](const std::string& receipt) { return storedGrants_.contains(receipt); };
     const std::vector<ReceivedRequest> reports = server_.Requests(kPaymentPath);
     for (const ReceivedRequest& report : std::span(reports).subspan(earlierReports_)) {
-        if (report.Data.at("PriceId") != priceId || !grantedReceipts_.insert(report.Data.at("Receipts")).second) {
+        const std::string& receipt = report.Data.at("Receipts");
+        if (report.Data.at("PriceId") != priceId || isGrantStored(receipt) ||
+            !receiptsOfLogin_.insert(receipt).second) {
             continue;
         }
+        grantedReceipts_.insert(receipt);
         return;
     }
     ADD_FAILURE() << "price " << priceId << " has been granted more often than paid for";

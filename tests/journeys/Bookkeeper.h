@@ -113,6 +113,8 @@ private:
     std::map<std::string, int> purchasesToFree_;  // paid since the last free one, by the server's key
     bool isPurchaseFree_ = false;
     size_t earlierReports_ = 0;
+    std::set<std::string> receiptsOfLogin_;
+    std::set<std::string> storedGrants_;  // receipts whose grant the server held when the books opened
     Visit visit_;
 
     // All logins

@@ -396,10 +396,12 @@ TEST_P(MonkeyAgain, FindsNothingWhereItOnceFoundAFault) {
 // the developer's panel and took 10M coins from it.
 // 3, 41: autospin started a spin after the player had asked to leave a mission whose spins were on the house, and it
 // was charged. 303: refusing every spin of a slot being left pressed a series' refused button for ever.
-// 77: a purchase granted at last after its receipt had come again was booked as the one granted before.
+// 77: a purchase granted at last after its receipt had come again was booked as the one granted before. 10: a grant
+// lost with its login is rightly granted again in the next one.
 INSTANTIATE_TEST_SUITE_P(Seed, MonkeyAgain,
                          testing::Values(FoundFault{9008, 18}, FoundFault{9012, 18}, FoundFault{3, 30},
-                                         FoundFault{41, 30}, FoundFault{303, 30}, FoundFault{77, 30}),
+                                         FoundFault{41, 30}, FoundFault{303, 30}, FoundFault{77, 30},
+                                         FoundFault{10, 30}),
                          [](const auto& info) { return std::to_string(info.param.Seed); });
 
 }  // namespace
