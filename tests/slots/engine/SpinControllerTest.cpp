@@ -62,7 +62,7 @@ TEST_F(Spin, ALockedReelIsEmptyAndLeavesItsDrawToTheNext) {
     const BaseSpinResult result = Play({}, {.LockedReels = locked});
 
     EXPECT_EQ(result.Steps[0].Reels, (ReelMatrix{{-1, -1, -1}, {22, 21, 20}, {32, 31, 30}}));
-    EXPECT_EQ(result.Steps[0].LockedReels, locked);
+    EXPECT_THAT(result.Steps[0].LockedReels, ElementsAre(1, 0, 0));
 }
 
 TEST_F(Spin, TheRespinFlagLeavesTheBetsOwnStreamAlone) {

@@ -8,7 +8,7 @@
 namespace SlotsEngine {
 
 IconsMapModel::IconsMapModel(const ReelMatrix& reels, const Engine::OrderedMap<int, int>& sameIcons) {
-    entries_.reserve(reels.CellCount());
+    entries_.reserve(reels.CellCount());  // no allocation for a window that fits in place
     reels.ForEachCell([&](SlotIconPosition cell, int icon) {
         Add(icon, cell);
         if (const auto same = sameIcons.find(icon); same != sameIcons.end()) Add(same->second, cell);

@@ -3,6 +3,8 @@
 #include <span>
 #include <vector>
 
+#include <boost/container/small_vector.hpp>
+
 #include "engine/base/OrderedMap.h"
 #include "engine/reflect/Json.h"
 #include "slots/engine/data/ReelMatrix.h"
@@ -36,8 +38,9 @@ private:
         SlotIconPosition Cell;
     };
 
-    // Every step makes a map and few are asked for more than counts, so the cells are grouped only on demand.
-    std::vector<Entry> entries_;
+    // Every step makes a map and few are asked for more than counts, so the cells are grouped only on demand. A window
+    // of up to 25 cells, with a few icons listed twice, is kept without allocating.
+    boost::container::small_vector<Entry, 30> entries_;
 };
 
 }  // namespace SlotsEngine
