@@ -331,7 +331,7 @@ TEST(Rewards, ScattersPayByTheirNumberAnywhere) {
     const BaseSlotReward lone = calculator.Calculate({{1}, {1}, {1}, {1, 9}, {1}}, false, kBet);
     EXPECT_EQ(lone.TotalWin, 0);
     ASSERT_EQ(lone.Icons.size(), 1);
-    EXPECT_EQ(lone.Icons[0].Positions, (Cells{{3, 1}}));
+    EXPECT_THAT(lone.Icons[0].Positions, testing::ElementsAreArray(Cells{{3, 1}}));
 }
 
 TEST(Rewards, TwoScattersAreListedInTheOrderInWhichTheyAreMet) {
@@ -344,7 +344,7 @@ TEST(Rewards, TwoScattersAreListedInTheOrderInWhichTheyAreMet) {
     ASSERT_EQ(reward.Icons.size(), 2);
     EXPECT_EQ(reward.Icons[0].IconId, 2);
     EXPECT_EQ(reward.Icons[0].Win, 20 * kBet);
-    EXPECT_EQ(reward.Icons[1].Positions, (Cells{{2, 0}, {4, 0}}));
+    EXPECT_THAT(reward.Icons[1].Positions, testing::ElementsAreArray(Cells{{2, 0}, {4, 0}}));
     EXPECT_EQ(reward.TotalWin, 20 * kBet);
 }
 

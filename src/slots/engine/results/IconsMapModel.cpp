@@ -37,9 +37,7 @@ std::vector<int> IconsMapModel::Keys() const {
 
 std::vector<SlotIconPosition> IconsMapModel::Cells(int icon) const {
     std::vector<SlotIconPosition> cells;
-    for (const Entry& entry : entries_) {
-        if (entry.Icon == icon) cells.push_back(entry.Cell);
-    }
+    ForEachCell(icon, [&](SlotIconPosition cell) { cells.push_back(cell); });
     return cells;
 }
 

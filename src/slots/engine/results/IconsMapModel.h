@@ -29,6 +29,13 @@ public:
 
     std::vector<int> Keys() const;
     std::vector<SlotIconPosition> Cells(int icon) const;
+    /// Calls `visit` with each cell that shows `icon`, in the order of `Cells(icon)`, without listing them.
+    template <class Visit>
+    void ForEachCell(int icon, Visit&& visit) const {
+        for (const Entry& entry : entries_) {
+            if (entry.Icon == icon) visit(entry.Cell);
+        }
+    }
     /// Icon by icon in the map's order, whatever the order of `icons`.
     std::vector<SlotIconPosition> Cells(std::span<const int> icons) const;
 
