@@ -6,6 +6,7 @@
 namespace Engine {
 
 void ScreenFill::Draw(Canvas& canvas) const {
+    if (Veil && !canvas.TakeVeil(Color.A)) return;
     const Rect view = Camera::VisibleWorld();
     canvas.SetTransform(glm::mat4(1));
     if (!Sprite) return canvas.FillRect(view, Color);

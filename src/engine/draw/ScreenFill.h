@@ -13,9 +13,12 @@ public:
 
     /// Scaled, in proportion, until it covers the view. Without one, the fill is plain `Color`.
     Asset<Engine::Sprite> Sprite;
+    /// A dim behind a popup or a dialog: over a view that another veil already dims, it draws nothing, so that a stack
+    /// of them does not turn the screen black.
+    bool Veil = false;
 
 private:
-    BOOST_DESCRIBE_CLASS(ScreenFill, (Renderer), (Sprite), (), ())
+    BOOST_DESCRIBE_CLASS(ScreenFill, (Renderer), (Sprite, Veil), (), ())
 };
 
 }  // namespace Engine

@@ -8,6 +8,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/Mask.h"
 #include "engine/draw/Screen.h"
+#include "engine/draw/ScreenFill.h"
 #include "engine/draw/SortingGroup.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/widgets/Input.h"
@@ -163,6 +164,26 @@ TEST_F(DrawTest, LeavesOutWhatIsInactiveDisabledFlatFadedOrOffScreen) {
     AddSquare(5, {-51, 540, 0});
     AddSquare(6, {-49, 540, 0});
     EXPECT_THAT(DrawnIds(), ElementsAre(6));
+}
+
+TEST_F(DrawTest, AStackOfVeilsDimsTheViewOnceAndABackdropIsNoVeil) {
+    const auto fill = [](int id, SortingLayer layer, bool veil) {
+        const auto screenFill = SceneObject::Create("Fill")->Add<ScreenFill>();
+        screenFill->Layer = layer;
+        screenFill->Veil = veil;
+        screenFill->Color.R = id / 255.f;  // as the squares tell themselves apart
+        return screenFill;
+    };
+    fill(1, SortingLayer::Background, false);
+    const auto popupDim = fill(2, SortingLayer::Popup, true);
+    fill(3, SortingLayer::Front, true);
+    EXPECT_THAT(DrawnIds(), ElementsAre(1, 2));
+
+    // One that is faded out or gone leaves the dimming to the next.
+    popupDim->Color.A = 0;
+    EXPECT_THAT(DrawnIds(), ElementsAre(1, 3));
+    popupDim->Object().SetActive(false);
+    EXPECT_THAT(DrawnIds(), ElementsAre(1, 3));
 }
 
 TEST_F(DrawTest, MasksMakeWindowsAndHolesInTheirOwnBranchOnly) {
