@@ -112,9 +112,10 @@ TEST_F(Shop, TheStoreSheetOverTheShopDimsTheScreenOnce) {
         dims.push_back(fill->Object().Path());
         if (fill->Veil) veils.push_back(fill->Object().Path());
     }
-    // The shop's and the sheet's, and the loader's while the store answers: only the first of them is drawn.
+    // The shop's and the sheet's, and the loader's while the store answers: only the sheet's is drawn.
     EXPECT_GE(dims.size(), 2u);
     EXPECT_EQ(veils, dims);
+    Screenshot("store-sheet-over-the-shop");
     Press("StoreSheet/Window/Accept");
     Press("Ok");
 }

@@ -145,10 +145,4 @@ Rect Canvas::WorldToPixels(const Rect& world) const {
             Vec2(world.Max.x, world.Min.y) * viewScale_ + viewOffset_};
 }
 
-bool Canvas::TakeVeil(float alpha) {
-    if (isVeiled_ || alpha * tint_.A <= 0) return false;
-    isVeiled_ = true;
-    return true;
-}
-
 }  // namespace Engine

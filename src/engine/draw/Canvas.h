@@ -56,9 +56,6 @@ public:
     void SetClips(std::span<const ClipRect> clips) { clips_ = clips; }
     Rect WorldToPixels(const Rect& world) const;
 
-    /// True for the first veil of the picture, that is seen: the view is dimmed once, however many layers ask.
-    bool TakeVeil(float alpha);
-
 private:
     DrawList& list_;
     Rect picture_;
@@ -70,7 +67,6 @@ private:
     Color tint_;
     float intensity_ = 1;
     std::span<const ClipRect> clips_;
-    bool isVeiled_ = false;
 };
 
 }  // namespace Engine

@@ -13,11 +13,15 @@ public:
 
     /// Scaled, in proportion, until it covers the view. Without one, the fill is plain `Color`.
     Asset<Engine::Sprite> Sprite;
-    /// A dim behind a popup or a dialog: over a view that another veil already dims, it draws nothing, so that a stack
-    /// of them does not turn the screen black.
+    /// A dim behind a popup or a dialog. Only the uppermost veil that shows is drawn, so that a stack of dialogs dims
+    /// the screen once, behind the top one.
     bool Veil = false;
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
+    bool IsBelowAnotherVeil() const;
+
     BOOST_DESCRIBE_CLASS(ScreenFill, (Renderer), (Sprite, Veil), (), ())
 };
 

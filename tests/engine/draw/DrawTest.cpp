@@ -166,7 +166,7 @@ TEST_F(DrawTest, LeavesOutWhatIsInactiveDisabledFlatFadedOrOffScreen) {
     EXPECT_THAT(DrawnIds(), ElementsAre(6));
 }
 
-TEST_F(DrawTest, AStackOfVeilsDimsTheViewOnceAndABackdropIsNoVeil) {
+TEST_F(DrawTest, AStackOfVeilsDimsTheViewOnceBehindTheTopOneAndABackdropIsNoVeil) {
     const auto fill = [](int id, SortingLayer layer, bool veil) {
         const auto screenFill = SceneObject::Create("Fill")->Add<ScreenFill>();
         screenFill->Layer = layer;
@@ -175,15 +175,16 @@ TEST_F(DrawTest, AStackOfVeilsDimsTheViewOnceAndABackdropIsNoVeil) {
         return screenFill;
     };
     fill(1, SortingLayer::Background, false);
-    const auto popupDim = fill(2, SortingLayer::Popup, true);
-    fill(3, SortingLayer::Front, true);
-    EXPECT_THAT(DrawnIds(), ElementsAre(1, 2));
+    fill(2, SortingLayer::Popup, true);
+    const auto dialogDim = fill(3, SortingLayer::Front, true);
+    EXPECT_THAT(DrawnIds(), ElementsAre(1, 3));
 
-    // One that is faded out or gone leaves the dimming to the next.
-    popupDim->Color.A = 0;
-    EXPECT_THAT(DrawnIds(), ElementsAre(1, 3));
-    popupDim->Object().SetActive(false);
-    EXPECT_THAT(DrawnIds(), ElementsAre(1, 3));
+    // One that is faded out or gone leaves the dimming to the one below.
+    dialogDim->Color.A = 0;
+    EXPECT_THAT(DrawnIds(), ElementsAre(1, 2));
+    dialogDim->Color.A = 1;
+    dialogDim->Object().SetActive(false);
+    EXPECT_THAT(DrawnIds(), ElementsAre(1, 2));
 }
 
 TEST_F(DrawTest, MasksMakeWindowsAndHolesInTheirOwnBranchOnly) {
