@@ -86,6 +86,7 @@ void MissionsPopup::UpdateElements() {
     missionViews_.Trim(0);
     trailView_.Trim(0);
     const auto& missions = Game().MissionsManager->Missions();
+    laidOutWidth_ = 0;
     if (!MissionTemplate || !missions || missions->empty()) return;
 
     const Ref<SceneObject> content = &ContentParent->Object();
