@@ -67,6 +67,7 @@ private:
         int64_t LineWin = 0;  // of the window that landed last
         int FreespinsWon = 0;
         bool HasWonBonus = false;
+        int MeterPoints = 0;  // at the spin's start
     };
 
     /// The meteor shooter that is being played, as last seen.

@@ -32,6 +32,10 @@ struct Machine {
     std::vector<ReelMatrix> Freespins;
     /// What the spins land on once a series that was left is resumed, so that it ends.
     std::vector<ReelMatrix> SeriesEnd = {kLine, kLoss};
+    /// Windows of the machine's shape: nothing on a line, a win of three, and wins on many lines.
+    ReelMatrix Loss = kLoss;
+    ReelMatrix Line = kLine;
+    ReelMatrix ManyLines = kManyLines;
 };
 
 void PrintTo(const Machine& machine, std::ostream* out) {
@@ -59,6 +63,23 @@ const Machine kMars{
     .TwoSteps = {kMarsThreeShards, kMarsLineUnderShards},
     .Freespins = {kMarsAllShards, kMarsAllShards},
     .SeriesEnd = {kMarsStorm},
+};
+
+// Four rows.
+const ReelMatrix kMeteorLoss = LosingWindow(4);
+const ReelMatrix kMeteorLine = Rows({{1, 1, 1, 6, 3}, {2, 6, 3, 7, 4}, {3, 7, 4, 8, 1}, {4, 8, 1, 5, 2}});
+// A line of ice over a bomb that clears the third row, and one that clears the fourth reel.
+const ReelMatrix kMeteorRowBlast = Rows({{1, 1, 1, 6, 3}, {2, 6, 3, 7, 4}, {3, 7, 111, 8, 1}, {4, 8, 1, 5, 2}});
+const ReelMatrix kMeteorReelBlast = Rows({{1, 1, 1, 6, 3}, {2, 6, 3, 112, 4}, {3, 7, 4, 8, 1}, {4, 8, 1, 5, 2}});
+const ReelMatrix kMeteorPortals = Rows({{1, 5, 2, 6, 200}, {2, 6, 3, 7, 200}, {3, 7, 4, 8, 200}, {4, 8, 1, 5, 200}});
+const Machine kMeteor{
+    .Id = "5_Meteor",
+    .TwoSteps = {kMeteorRowBlast, kMeteorLoss},
+    .Freespins = {kMeteorPortals, kMeteorLoss},
+    .SeriesEnd = {kMeteorLine, kMeteorLoss},
+    .Loss = kMeteorLoss,
+    .Line = kMeteorLine,
+    .ManyLines = Rows({{6, 6, 0, 6, 6}, {2, 0, 6, 0, 1}, {3, 4, 6, 4, 2}, {6, 6, 0, 6, 6}}),
 };
 
 int64_t NumberIn(const Ref<Engine::Text>& label) {
@@ -161,9 +182,9 @@ TEST_P(EachMachine, ShowsAndPaysALossAWinASecondStepAndABigWin) {
         LookAfter(0.1, std::string("rest-") + shape);
         for (const char* control : {"Paytable", "BetDown", "BetUp", "Spin"}) EXPECT_TRUE(CanTap(control)) << shape;
     }
-    EXPECT_EQ(Play({kLoss}), 0);
+    EXPECT_EQ(Play({GetParam().Loss}), 0);
 
-    StartSpin({kLine, kLoss});
+    StartSpin({GetParam().Line, GetParam().Loss});
     LookAfter(0.8, "spinning");
     ASSERT_TRUE(WaitForState(SlotStates::ONE_LINE_ANIMATION));
     LookAfter(0.5, "line");
@@ -175,7 +196,7 @@ TEST_P(EachMachine, ShowsAndPaysALossAWinASecondStepAndABigWin) {
     EXPECT_GT(Settle(), 0);
     EXPECT_EQ(Data().SpinResult.NumSteps(), 2);
 
-    StartSpin({kManyLines, kLoss});
+    StartSpin({GetParam().ManyLines, GetParam().Loss});
     ASSERT_TRUE(WaitForState(SlotStates::ALL_LINES_ANIMATION));
     LookAfter(0.7, "all-lines");
     ASSERT_TRUE(WaitUntil([] { return bool(FindInScene<BaseBigWinController>()); }));
@@ -187,7 +208,7 @@ TEST_P(EachMachine, ShowsAndPaysALossAWinASecondStepAndABigWin) {
 }
 
 TEST_P(EachMachine, SpinsBySpaceStopsQuicklyAndSpinsByItselfWhenHeld) {
-    ForceReels({kLoss});
+    ForceReels({GetParam().Loss});
     const auto timeSpin = [&](int presses) {
         const double start = Engine::Clock::GameTime();
         Ledger -= ShownBet();
@@ -201,10 +222,10 @@ TEST_P(EachMachine, SpinsBySpaceStopsQuicklyAndSpinsByItselfWhenHeld) {
     const double fullSpin = timeSpin(1);
     EXPECT_LT(timeSpin(2), fullSpin - 0.4);
 
-    ForceReels({kLine, kLoss});
+    ForceReels({GetParam().Line, GetParam().Loss});
     Hold("Spin", 1.7);
-    AwaitSpin({kLoss});
-    AwaitSpin({kLine, kLoss});
+    AwaitSpin({GetParam().Loss});
+    AwaitSpin({GetParam().Line, GetParam().Loss});
     LookAfter(0.5, "autospin");
     Tap("StopAuto");
     Ledger -= 3 * ShownBet();
@@ -213,13 +234,13 @@ TEST_P(EachMachine, SpinsBySpaceStopsQuicklyAndSpinsByItselfWhenHeld) {
 }
 
 TEST_P(EachMachine, PlaysAtTheChosenBetForAsLongAsTheCoinsCoverIt) {
-    const int64_t usualWin = Play({kLine, kLoss});
+    const int64_t usualWin = Play({GetParam().Line, GetParam().Loss});
     const int64_t usualBet = ShownBet();
     Tap("BetUp");
     Tap("BetUp");
     Tap("BetDown");
     EXPECT_GT(ShownBet(), usualBet);
-    EXPECT_EQ(Play({kLine, kLoss}), usualWin * ShownBet() / usualBet);
+    EXPECT_EQ(Play({GetParam().Line, GetParam().Loss}), usualWin * ShownBet() / usualBet);
 
     Tap("Paytable");
     LookAfter(1, "paytable");
@@ -231,7 +252,7 @@ TEST_P(EachMachine, PlaysAtTheChosenBetForAsLongAsTheCoinsCoverIt) {
     Tap(FindInScene<BasePaytablePopup>()->CloseButton);
 
     SetCoins(ShownBet());
-    Play({kLoss});
+    Play({GetParam().Loss});
     int offers = 0;
     Core::Game().User->LowOnCoinsDefault.Add(Unowned([&] { ++offers; }));
     Tap("Spin");
@@ -250,10 +271,10 @@ TEST_P(EachMachine, PlaysFreeSpinsThatAreLeftAndResumed) {
     const bool isUnlimited = Data().FreespinModel().Freespins() == kUnlimitedFreespins;
     const int64_t spins = NumberIn(Hud().FSCount);
 
-    AwaitSpin({kLine, kLoss});
+    AwaitSpin({GetParam().Line, GetParam().Loss});
     ASSERT_TRUE(WaitForState(SlotStates::ONE_LINE_ANIMATION));
     LookAfter(0.5, "freespins");
-    AwaitSpin({kLoss});
+    AwaitSpin({GetParam().Loss});
     Tap("ToMap");
     RunToLobby();
     EXPECT_EQ(Coins(), Ledger);
@@ -331,7 +352,7 @@ TEST_P(EachMachine, LandsAndCascadesWithoutAJump) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Journey, EachMachine, testing::Values(kVivudar, kService, kMars),
+INSTANTIATE_TEST_SUITE_P(Journey, EachMachine, testing::Values(kVivudar, kService, kMars, kMeteor),
                          [](const auto& each) { return each.param.Id; });
 
 TEST_F(MachineJourney, ThreeBonusIconsLeadToTheWheelAndBack) {

@@ -41,7 +41,9 @@ ReelMatrix Rows(std::initializer_list<std::initializer_list<int>> rows) {
     return window;
 }
 
-ReelMatrix LosingWindow() {
+ReelMatrix LosingWindow(int rows) {
+    // The first two reels share no icon.
+    if (rows == 4) return Rows({{1, 5, 2, 6, 3}, {2, 6, 3, 7, 4}, {3, 7, 4, 8, 1}, {4, 8, 1, 5, 2}});
     return Rows({{1, 4, 2, 5, 3}, {2, 5, 3, 6, 1}, {3, 6, 1, 4, 2}});
 }
 

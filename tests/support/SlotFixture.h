@@ -18,8 +18,8 @@ using SlotsEngine::SlotStates;
 /// A window as the player sees it, from the top row down.
 ReelMatrix Rows(std::initializer_list<std::initializer_list<int>> rows);
 
-/// Wins nothing on any machine.
-ReelMatrix LosingWindow();
+/// Wins nothing on any machine of three rows, or of four.
+ReelMatrix LosingWindow(int rows = 3);
 
 /// The game with its lobby on screen, and the means to play a slot as a player does.
 ///

@@ -165,7 +165,7 @@ TEST_P(EveryPaytable, ShowsTheServersPaysAndLines) {
     EXPECT_EQ(Machine().PaylineMapFreespins, Machine().PaylineMap);
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryPaytable, testing::Values("1_Vivudar", "2_Service", "4_Mars"),
+INSTANTIATE_TEST_SUITE_P(, EveryPaytable, testing::Values("1_Vivudar", "2_Service", "4_Mars", "5_Meteor"),
                          [](const auto& test) { return test.param; });
 
 }  // namespace
