@@ -11,11 +11,11 @@
 #include "slots/engine/SlotConstants.h"
 #include "slots/engine/spin/FeatureRules.h"
 #include "slots/view/bonus/BaseBonusGameController.h"
+#include "slots/view/bonus/meteor/LevelController.h"
 #include "slots/view/hud/SlotUIController.h"
 #include "slots/view/paytable/BasePaytablePopup.h"
 #include "slots/view/reels/SlotReelGroup.h"
 #include "slots/view/reels/motion/BaseMoveController.h"
-#include "slots/view/bonus/meteor/LevelController.h"
 #include "support/MeteorPilot.h"
 #include "support/SlotFixture.h"
 

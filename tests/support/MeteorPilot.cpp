@@ -49,8 +49,7 @@ void MeteorPilot::Steer() {
             const float dx = std::max(0.0f, std::abs(threat.x - x) - 20);
             score -= 60 * std::exp(-dx * dx / (2 * 70 * 70)) * (600 - dy) / 600;
         }
-        for (const auto& [target, want] : prey)
-            score += want * std::exp(-std::pow(target.x - x, 2.0f) / (2 * 60 * 60));
+        for (const auto& [target, want] : prey) score += want * std::exp(-std::pow(target.x - x, 2.0f) / (2 * 60 * 60));
         if (score > bestScore) std::tie(bestScore, bestX) = std::pair(score, x);
     }
     const Vec3 screen = camera->WorldToScreen(Vec3(bestX, -360, 0));
