@@ -375,10 +375,13 @@ private:
         const auto hasUnlocked = [&](const char* slotId) {
             return books_->IsOpen() && Core::Game().User->OpenSlots().Contains(slotId);
         };
-        TryTap(hasUnlocked("5_Meteor")    ? "Tiles/Meteor"
-               : hasUnlocked("4_Mars")    ? "Tiles/Mars"
-               : hasUnlocked("2_Service") ? "Tiles/Service"
-                                          : "Tiles/Vivudar");
+        // The newest machine that is open and on screen: the row shows three tiles at a time.
+        constexpr std::pair<const char*, const char*> kTiles[] = {
+            {"5_Meteor", "Tiles/Meteor"}, {"4_Mars", "Tiles/Mars"}, {"2_Service", "Tiles/Service"}};
+        for (const auto& [slotId, tile] : kTiles) {
+            if (hasUnlocked(slotId) && TryTap(tile)) return;
+        }
+        TryTap("Tiles/Vivudar");
     }
 
     /// Takes a step towards a bet that the coins cover: a lower one, or more coins. False if there is none to take.
