@@ -240,6 +240,7 @@ void Bookkeeper::BeginSpin() {
     EXPECT_FALSE(visit_.HasWonBonus) << "a spin has begun in place of the bonus game";
     ++spins_;
     visit_.Bet = SlotFixture::ShownBet();
+    visit_.MeterPoints = SlotFixture::Data().FreespinModel().CollectProgress();
 
     Series& series = series_[visit_.Record];
     visit_.IsFreespin = series.SpinsLeft > 0 || series.SpinsLeft == kUnlimited;
@@ -289,6 +290,13 @@ void Bookkeeper::EndLastStep() {
 
 void Bookkeeper::EndSpin() {
     visit_.HasWonBonus = SlotFixture::Data().SpinResult.EndsInBonus();
+    // A full meter awards its spins after the last step has been shown: to the spin's own award, or to the series.
+    visit_.FreespinsWon = std::max(visit_.FreespinsWon, SlotFixture::Data().SpinResult.GameState.Freespins);
+    const int points = SlotFixture::Data().FreespinModel().CollectProgress();
+    if (visit_.IsFreespin && (points >= SlotsEngine::kCollectMeterPoints || points < visit_.MeterPoints)) {
+        diary_.Count("meter full in a series");
+        visit_.FreespinsWon += machines_.at(visit_.SlotId).at("FreespinCount").at(0).get<int>();
+    }
     if (visit_.FreespinsWon == 0) return;
 
     Series& series = series_[visit_.Record];

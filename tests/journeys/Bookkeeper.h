@@ -69,6 +69,7 @@ private:
         int64_t ShownLineWin = 0;  // of the spin's steps so far, where a step's lines include those before it
         int FreespinsWon = 0;
         bool HasWonBonus = false;
+        int MeterPoints = 0;  // at the spin's start
     };
 
     /// The meteor shooter that is being played, as last seen.

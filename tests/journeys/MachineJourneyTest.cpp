@@ -5,16 +5,20 @@
 #include "engine/draw/Screen.h"
 #include "engine/text/Text.h"
 #include "engine/widgets/Button.h"
+#include "lobby/effects/ProgressbarComponent.h"
 #include "lobby/popups/BaseBigWinController.h"
 #include "server/account/UserController.h"
 #include "slots/engine/SlotConstants.h"
+#include "slots/engine/spin/FeatureRules.h"
 #include "slots/view/bonus/BaseBonusGameController.h"
 #include "slots/view/bonus/CardBonusGameController.h"
+#include "slots/view/bonus/meteor/LevelController.h"
 #include "slots/view/hud/SlotUIController.h"
 #include "slots/view/paytable/BasePaytablePopup.h"
 #include "slots/view/reels/SlotReelGroup.h"
 #include "slots/view/reels/StepLamps.h"
 #include "slots/view/reels/motion/BaseMoveController.h"
+#include "support/MeteorPilot.h"
 #include "support/SlotFixture.h"
 
 namespace Testing {
@@ -34,6 +38,10 @@ struct Machine {
     std::vector<ReelMatrix> Freespins;
     /// What the spins land on once a series that was left is resumed, so that it ends.
     std::vector<ReelMatrix> SeriesEnd = {kLine, kLoss};
+    /// Windows of the machine's shape: nothing on a line, a win of three, and wins on many lines.
+    ReelMatrix Loss = kLoss;
+    ReelMatrix Line = kLine;
+    ReelMatrix ManyLines = kManyLines;
 };
 
 void PrintTo(const Machine& machine, std::ostream* out) {
@@ -61,6 +69,24 @@ const Machine kMars{
     .TwoSteps = {kMarsThreeShards, kMarsLineUnderShards},
     .Freespins = {kMarsAllShards, kMarsAllShards},
     .SeriesEnd = {kMarsStorm},
+};
+
+// Four rows.
+const ReelMatrix kMeteorLoss = LosingWindow(4);
+const ReelMatrix kMeteorLine = Rows({{1, 1, 1, 6, 3}, {2, 6, 3, 7, 4}, {3, 7, 4, 8, 1}, {4, 8, 1, 5, 2}});
+// A line of ice over a bomb that clears the third row, and one that clears the fourth reel.
+const ReelMatrix kMeteorRowBlast = Rows({{1, 1, 1, 6, 3}, {2, 6, 3, 7, 4}, {3, 7, 111, 8, 1}, {4, 8, 1, 5, 2}});
+const ReelMatrix kMeteorReelBlast = Rows({{1, 1, 1, 6, 3}, {2, 6, 3, 112, 4}, {3, 7, 4, 8, 1}, {4, 8, 1, 5, 2}});
+const ReelMatrix kMeteorTargets = Rows({{1, 5, 2, 6, 101}, {2, 101, 3, 7, 4}, {3, 7, 101, 8, 1}, {4, 8, 1, 5, 2}});
+const ReelMatrix kMeteorPortals = Rows({{1, 5, 2, 6, 200}, {2, 6, 3, 7, 200}, {3, 7, 4, 8, 200}, {4, 8, 1, 5, 200}});
+const Machine kMeteor{
+    .Id = "5_Meteor",
+    .TwoSteps = {kMeteorRowBlast, kMeteorLoss},
+    .Freespins = {kMeteorPortals, kMeteorLoss},
+    .SeriesEnd = {kMeteorLine, kMeteorLoss},
+    .Loss = kMeteorLoss,
+    .Line = kMeteorLine,
+    .ManyLines = Rows({{6, 6, 0, 6, 6}, {2, 0, 6, 0, 1}, {3, 4, 6, 4, 2}, {6, 6, 0, 6, 6}}),
 };
 
 int64_t NumberIn(const Ref<Engine::Text>& label) {
@@ -98,7 +124,7 @@ protected:
         do {
             ASSERT_TRUE(WaitUntil([&] { return isAtRest() || isInBonus() || hasSeriesEnded_; }, 600));
             if (std::exchange(hasSeriesEnded_, false)) BookSeries();
-            if (isInBonus()) PlayWheel();
+            if (isInBonus()) slotId_ == kMeteor.Id ? PlayShooter() : PlayWheel();
             Step(2);
         } while (!isAtRest() && !HasFailure());
         Settle();
@@ -120,8 +146,30 @@ protected:
         WaitForSlot(slotId_);
     }
 
+    /// Holds the pointer and drags the ship about until the level ends, then returns to the slot.
+    void PlayShooter() {
+        ASSERT_TRUE(WaitForScene("BG_" + slotId_));
+        const Ref<LevelController> level = FindInScene<LevelController>();
+        ASSERT_TRUE(level);
+        const int64_t before = Coins();
+        for (int frame = 0; !level->HasEnded() && !HasFailure(); ++frame) {
+            ASSERT_LT(frame, 90 * 60) << "the level never ends";
+            Pilot.Steer();
+            Step();
+            if (IsLooking && frame == 14 * 60) Look("shooter-wave");
+        }
+        Pilot.Release();
+        EXPECT_GT(level->winValue, level->GetBonusGameValidBet()) << "the pilot hits something";
+        if (IsLooking) LookAfter(1, "shooter-final");
+        Ledger += level->winValue;
+        EXPECT_EQ(Coins(), before + level->winValue);
+        EXPECT_EQ(Coins(), Ledger);
+        WaitForSlot(slotId_);
+    }
+
     bool IsLooking = true;
     int SeriesPlayed = 0;
+    MeteorPilot Pilot{[this](Engine::InputEvent event) { Send(event); }};
 
 private:
     // The spin that won the series is paid apart from it, so no multiplier applies to that.
@@ -163,9 +211,9 @@ TEST_P(EachMachine, ShowsAndPaysALossAWinASecondStepAndABigWin) {
         LookAfter(0.1, std::string("rest-") + shape);
         for (const char* control : {"Paytable", "BetDown", "BetUp", "Spin"}) EXPECT_TRUE(CanTap(control)) << shape;
     }
-    EXPECT_EQ(Play({kLoss}), 0);
+    EXPECT_EQ(Play({GetParam().Loss}), 0);
 
-    StartSpin({kLine, kLoss});
+    StartSpin({GetParam().Line, GetParam().Loss});
     LookAfter(0.8, "spinning");
     ASSERT_TRUE(WaitForState(SlotStates::ONE_LINE_ANIMATION));
     LookAfter(0.5, "line");
@@ -177,7 +225,7 @@ TEST_P(EachMachine, ShowsAndPaysALossAWinASecondStepAndABigWin) {
     EXPECT_GT(Settle(), 0);
     EXPECT_EQ(Data().SpinResult.NumSteps(), 2);
 
-    StartSpin({kManyLines, kLoss});
+    StartSpin({GetParam().ManyLines, GetParam().Loss});
     ASSERT_TRUE(WaitForState(SlotStates::ALL_LINES_ANIMATION));
     LookAfter(0.7, "all-lines");
     ASSERT_TRUE(WaitUntil([] { return bool(FindInScene<BaseBigWinController>()); }));
@@ -189,7 +237,7 @@ TEST_P(EachMachine, ShowsAndPaysALossAWinASecondStepAndABigWin) {
 }
 
 TEST_P(EachMachine, SpinsBySpaceStopsQuicklyAndSpinsByItselfWhenHeld) {
-    ForceReels({kLoss});
+    ForceReels({GetParam().Loss});
     const auto timeSpin = [&](int presses) {
         const double start = Engine::Clock::GameTime();
         Ledger -= ShownBet();
@@ -203,10 +251,10 @@ TEST_P(EachMachine, SpinsBySpaceStopsQuicklyAndSpinsByItselfWhenHeld) {
     const double fullSpin = timeSpin(1);
     EXPECT_LT(timeSpin(2), fullSpin - 0.4);
 
-    ForceReels({kLine, kLoss});
+    ForceReels({GetParam().Line, GetParam().Loss});
     Hold("Spin", 1.7);
-    AwaitSpin({kLoss});
-    AwaitSpin({kLine, kLoss});
+    AwaitSpin({GetParam().Loss});
+    AwaitSpin({GetParam().Line, GetParam().Loss});
     LookAfter(0.5, "autospin");
     Tap("StopAuto");
     Ledger -= 3 * ShownBet();
@@ -215,13 +263,13 @@ TEST_P(EachMachine, SpinsBySpaceStopsQuicklyAndSpinsByItselfWhenHeld) {
 }
 
 TEST_P(EachMachine, PlaysAtTheChosenBetForAsLongAsTheCoinsCoverIt) {
-    const int64_t usualWin = Play({kLine, kLoss});
+    const int64_t usualWin = Play({GetParam().Line, GetParam().Loss});
     const int64_t usualBet = ShownBet();
     Tap("BetUp");
     Tap("BetUp");
     Tap("BetDown");
     EXPECT_GT(ShownBet(), usualBet);
-    EXPECT_EQ(Play({kLine, kLoss}), usualWin * ShownBet() / usualBet);
+    EXPECT_EQ(Play({GetParam().Line, GetParam().Loss}), usualWin * ShownBet() / usualBet);
 
     Tap("Paytable");
     LookAfter(1, "paytable");
@@ -233,7 +281,7 @@ TEST_P(EachMachine, PlaysAtTheChosenBetForAsLongAsTheCoinsCoverIt) {
     Tap(FindInScene<BasePaytablePopup>()->CloseButton);
 
     SetCoins(ShownBet());
-    Play({kLoss});
+    Play({GetParam().Loss});
     int offers = 0;
     Core::Game().User->LowOnCoinsDefault.Add(Unowned([&] { ++offers; }));
     Tap("Spin");
@@ -252,10 +300,10 @@ TEST_P(EachMachine, PlaysFreeSpinsThatAreLeftAndResumed) {
     const bool isUnlimited = Data().FreespinModel().Freespins() == kUnlimitedFreespins;
     const int64_t spins = NumberIn(Hud().FSCount);
 
-    AwaitSpin({kLine, kLoss});
+    AwaitSpin({GetParam().Line, GetParam().Loss});
     ASSERT_TRUE(WaitForState(SlotStates::ONE_LINE_ANIMATION));
     LookAfter(0.5, "freespins");
-    AwaitSpin({kLoss});
+    AwaitSpin({GetParam().Loss});
     Tap("ToMap");
     RunToLobby();
     EXPECT_EQ(Coins(), Ledger);
@@ -333,7 +381,7 @@ TEST_P(EachMachine, LandsAndCascadesWithoutAJump) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Journey, EachMachine, testing::Values(kVivudar, kService, kMars),
+INSTANTIATE_TEST_SUITE_P(Journey, EachMachine, testing::Values(kVivudar, kService, kMars, kMeteor),
                          [](const auto& each) { return each.param.Id; });
 
 TEST_F(MachineJourney, ThreeBonusIconsLeadToTheWheelAndBack) {
@@ -385,6 +433,69 @@ TEST_F(MachineJourney, MarsSunSpreadsOverThreeReelsUntilTheStormEndsTheSeries) {
     PlayOut();
     EXPECT_EQ(SeriesPlayed, 1);
     EXPECT_EQ(TimesEntered(SlotStates::PRE_START), 3);
+}
+
+TEST_F(MachineJourney, MeteorBlastsARowAndAReelIntoItsMeterWhichPaysFreeSpinsWhenFull) {
+    constexpr int kPointsShort = 6;  // of a full meter: a row of five and then a reel of four fill it
+    PresetFreespins(kMeteor.Id, {{"CollectProgress", kCollectMeterPoints - kPointsShort}, {"CollectProgressBet", 0}});
+    Enter(kMeteor.Id);
+    const auto points = [] { return Data().FreespinModel().CollectProgress(); };
+
+    StartSpin({kMeteorRowBlast, kMeteorLoss});
+    ASSERT_TRUE(WaitForState(SlotStates::AFTER_WIN_ANIMATION));
+    LookAfter(0.2, "row-blast");
+    EXPECT_GT(Settle(), 0);
+    EXPECT_EQ(points(), kCollectMeterPoints - kPointsShort + 5);
+    EXPECT_EQ(FindInScene<View::ProgressbarComponent>()->ProgreesPointsField->Content(),
+              fmt::format("{}/{}", points(), kCollectMeterPoints));
+
+    StartSpin({kMeteorReelBlast, kMeteorLoss});
+    ASSERT_TRUE(WaitForState(SlotStates::AFTER_WIN_ANIMATION));
+    LookAfter(0.2, "reel-blast");
+    ASSERT_TRUE(WaitUntil([] { return Hud().FSButton->IsRunning(); }, 60));
+    LookAfter(1, "meter-pays");
+    EXPECT_EQ(NumberIn(Hud().FSCount), Data().SlotModel->FreespinsCount.at(0));
+    EXPECT_EQ(points(), 5 + 4 - kPointsShort);
+    ForceReels({kMeteorLine, kMeteorLoss});
+    PlayOut();
+    EXPECT_EQ(SeriesPlayed, 1);
+}
+
+TEST_F(MachineJourney, MeteorsThreeTargetsLaunchTheShooterWhichIsFlownToItsEndAndPaysIntoTheSlot) {
+    Enter(kMeteor.Id);
+    StartSpin({kMeteorTargets, kMeteorLoss});
+    ASSERT_TRUE(WaitForState(SlotStates::FINAL_STEP));
+    LookAfter(0.8, "bonus-icons");
+    PlayOut();
+    LookAfter(1.5, "back-from-shooter");
+    EXPECT_EQ(StoredCoins(), Ledger);
+    Play({kMeteorLoss});
+}
+
+TEST_F(MachineJourney, MeteorsShooterClosedMidLevelHasItsRunningWinCreditedOnceAfterTheRestart) {
+    Enter(kMeteor.Id);
+    StartSpin({kMeteorTargets, kMeteorLoss});
+    ASSERT_TRUE(WaitForScene("BG_" + kMeteor.Id));
+    const Ref<LevelController> level = FindInScene<LevelController>();
+    ASSERT_TRUE(level);
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        Pilot.Steer();
+        Step();
+    }
+    ASSERT_FALSE(level->HasEnded());
+    const int64_t win = level->winValue;
+    EXPECT_GT(win, level->GetBonusGameValidBet()) << "the pilot hits something";
+    Pilot.Release();
+
+    RestartGame();
+    Ledger += win;
+    EXPECT_EQ(Coins(), Ledger);
+    EXPECT_EQ(StoredCoins(), Ledger);
+    OpenSlot(kMeteor.Id);
+    EXPECT_EQ(Play({kMeteorLoss}), 0);
+    LeaveSlot();
+    RestartGame();
+    EXPECT_EQ(Coins(), Ledger);
 }
 
 TEST_F(MachineJourney, ASeriesLeftInItsLastSpinEndsMultipliedWhenVivudarOpensAgain) {

@@ -108,6 +108,14 @@ std::vector<SlotFixture::Windows> LuckySpins(const std::string& slotId) {
         const ReelMatrix storm = Rows({{1, 1, 1, 5, 3}, {2, 109, 3, 6, 1}, {3, 6, 1, 4, 2}});
         return {{bigWin}, {threeShards, fourthShard, line}, {allShards, allShards}, {sun}, {storm}};
     }
+    if (slotId == "5_Meteor") {
+        const ReelMatrix rows = Rows({{1, 5, 2, 6, 3}, {2, 6, 3, 7, 4}, {3, 7, 4, 8, 1}, {4, 8, 1, 5, 2}});
+        const ReelMatrix bigWin = Rows({{6, 6, 0, 6, 6}, {2, 0, 6, 0, 1}, {3, 4, 6, 4, 2}, {6, 6, 0, 6, 6}});
+        const ReelMatrix blasts = Rows({{1, 1, 1, 6, 3}, {2, 6, 3, 112, 4}, {3, 7, 111, 8, 1}, {4, 8, 1, 5, 2}});
+        const ReelMatrix portals = Rows({{1, 5, 2, 6, 200}, {2, 6, 3, 7, 200}, {3, 7, 4, 8, 200}, {4, 8, 1, 5, 200}});
+        const ReelMatrix shooter = Rows({{1, 5, 2, 6, 101}, {2, 101, 3, 7, 4}, {3, 7, 101, 8, 1}, {4, 8, 1, 5, 2}});
+        return {{bigWin, rows}, {blasts, rows}, {portals, rows}, {shooter, rows}};
+    }
     const ReelMatrix wheel = Rows({{1, 1, 1, 5, 101}, {2, 101, 3, 6, 1}, {3, 6, 2, 101, 2}});
     return {{bigWin, loss}, {wheel, loss}, {line, line, line, line, loss}, {wheel, line, line, line, loss}};
 }
@@ -399,13 +407,13 @@ private:
         const auto hasUnlocked = [&](const char* slotId) {
             return books_->IsOpen() && Core::Game().User->OpenSlots().Contains(slotId);
         };
-        // The latest machine that the player has, by its free-mode tile.
-        for (const auto& [slotId, tile] : {std::pair{"4_Mars", "Tiles/Mars"}, {"3_Moon", "Tiles/Moon"},
-                                           {"2_Service", "Tiles/Service"}}) {
-            if (hasUnlocked(slotId)) {
-                TryTap(tile);
-                return;
-            }
+        // The newest machine that is open and on screen: the row shows three tiles at a time.
+        constexpr std::pair<const char*, const char*> kTiles[] = {{"5_Meteor", "Tiles/Meteor"},
+                                                                  {"4_Mars", "Tiles/Mars"},
+                                                                  {"3_Moon", "Tiles/Moon"},
+                                                                  {"2_Service", "Tiles/Service"}};
+        for (const auto& [slotId, tile] : kTiles) {
+            if (hasUnlocked(slotId) && TryTap(tile)) return;
         }
         TryTap("Tiles/Vivudar");
     }

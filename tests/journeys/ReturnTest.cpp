@@ -87,7 +87,7 @@ TEST_P(Return, OfAnAutospinRunIsWithinFourStandardErrorsOfTheSimulators) {
     EXPECT_NEAR(played, simulated.Return(), 4 * standardError);
 }
 
-INSTANTIATE_TEST_SUITE_P(Journey, Return, testing::Values("1_Vivudar", "2_Service", "3_Moon", "4_Mars"),
+INSTANTIATE_TEST_SUITE_P(Journey, Return, testing::Values("1_Vivudar", "2_Service", "3_Moon", "4_Mars", "5_Meteor"),
                          [](const auto& each) { return each.param; });
 
 }  // namespace

@@ -42,8 +42,8 @@ ReelMatrix Rows(std::initializer_list<std::initializer_list<int>> rows) {
 }
 
 ReelMatrix LosingWindow(int rows) {
-    // Four rows have more lines: each reel there has icons of its own.
-    if (rows == 4) return Rows({{1, 5, 9, 1, 5}, {2, 6, 10, 2, 6}, {3, 7, 11, 3, 7}, {4, 8, 12, 4, 8}});
+    // The first two reels share no icon.
+    if (rows == 4) return Rows({{1, 5, 2, 6, 3}, {2, 6, 3, 7, 4}, {3, 7, 4, 8, 1}, {4, 8, 1, 5, 2}});
     return Rows({{1, 4, 2, 5, 3}, {2, 5, 3, 6, 1}, {3, 6, 1, 4, 2}});
 }
 

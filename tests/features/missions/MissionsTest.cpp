@@ -318,7 +318,8 @@ TEST_F(MissionEnd, AMissionThatCannotBePlayedIsRefused) {
     expectRefused(Offer(Mission("DoNothing", 5)));
     expectRefused(Offer(Mission("DoNSpins", 0)));
     const int number = Offer(Mission("DoNSpins", 5));
-    Manager().Planets.front().Missions.clear();
+    // On no planet's trail, whichever shipped planet has a mission of that number.
+    for (auto& planet : Manager().Planets) std::erase(planet.Missions, number);
     expectRefused(number);
     EXPECT_EQ(Log.Count("cannot be started"), 3);
 }

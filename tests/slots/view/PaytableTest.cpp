@@ -4,6 +4,7 @@
 
 #include "core/popups/PopupManager.h"
 #include "engine/text/Text.h"
+#include "slots/engine/spin/FeatureRules.h"
 #include "slots/view/paytable/BasePaytablePopup.h"
 #include "slots/view/paytable/PayTableLinesComponent.h"
 #include "support/SlotFixture.h"
@@ -38,9 +39,9 @@ protected:
         return shown;
     }
 
-    /// A text of the features' page, without its colours.
-    std::string Words(const std::string& path) const {
-        const Ref<SceneObject> label = Popup->Object().FindChild("Window/Content/FeaturesPage/" + path);
+    /// A text of the features' page, or of another, without its colours.
+    std::string Words(const std::string& path, const std::string& page = "FeaturesPage") const {
+        const Ref<SceneObject> label = Popup->Object().FindChild("Window/Content/" + page + "/" + path);
         return std::regex_replace(label->Find<Text>()->Content(), std::regex("<[^>]*>"), "");
     }
 
@@ -131,6 +132,17 @@ TEST_F(Paytable, MarsRulesAreTheServers) {
         EXPECT_EQ(config.SpecialIcons.SameIcons.at(shard), config.RespinLogic.begin()->first);
 }
 
+TEST_F(Paytable, MeteorRulesAreTheServers) {
+    Open("5_Meteor");
+    const std::vector<int>& awards = Machine().FreespinsCount;
+    EXPECT_THAT(Words("Meter/Rule"), HasSubstr(fmt::format("At {} points", kCollectMeterPoints)));
+    EXPECT_THAT(Words("Meter/Rule"), HasSubstr(fmt::format("{} free spins", awards.at(0))));
+    const FreespinIcons& portals = Machine().AdditionalConfig.SpecialIcons.FreespinIcons;
+    EXPECT_TRUE(portals.OnOneReel);
+    EXPECT_THAT(Words("FreeSpins/Rule", "BonusPage"), HasSubstr(fmt::format("{} portals", portals.Count)));
+    EXPECT_THAT(Words("FreeSpins/Rule", "BonusPage"), HasSubstr(fmt::format("{} free spins", awards.at(1))));
+}
+
 class EveryPaytable : public Paytable, public testing::WithParamInterface<std::string> {
 protected:
     /// By icon id, the amounts on the card of that icon.
@@ -184,7 +196,7 @@ TEST_P(EveryPaytable, ShowsTheServersPaysAndLines) {
     EXPECT_EQ(Machine().PaylineMapFreespins, Machine().PaylineMap);
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryPaytable, testing::Values("1_Vivudar", "2_Service", "3_Moon", "4_Mars"),
+INSTANTIATE_TEST_SUITE_P(, EveryPaytable, testing::Values("1_Vivudar", "2_Service", "3_Moon", "4_Mars", "5_Meteor"),
                          [](const auto& test) { return test.param; });
 
 }  // namespace
