@@ -202,8 +202,8 @@ TEST_F(BonusRoom, DropsTheRowOfAnOfferBoughtFromIt) {
     RunFor(1);
 
     EXPECT_GT(Game().User->Coins(), coins);
-    EXPECT_THAT(Rows(),
-                ElementsAre(Pair(kHourly, 0), Pair(kAds, -1), Pair(kWelcome, -2), Pair(kSurvey, -3), Pair(kSocial, -4)));
+    EXPECT_THAT(Rows(), ElementsAre(Pair(kHourly, 0), Pair(kAds, -1), Pair(kWelcome, -2), Pair(kSurvey, -3),
+                                    Pair(kSocial, -4)));
     EXPECT_EQ(Room()->Scroll->ScrollRange(), range - Room()->ItemHeight);
 }
 
