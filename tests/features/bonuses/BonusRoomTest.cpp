@@ -2,6 +2,7 @@
 
 #include "core/events/AppEvents.h"
 #include "core/scenes/SceneController.h"
+#include "core/sound/SoundManager.h"
 #include "engine/base/Clock.h"
 #include "engine/objects/World.h"
 #include "engine/text/Text.h"
@@ -226,6 +227,7 @@ TEST_F(BonusRoom, DropsItsShieldAndSlidesItsTilesOutPairByPair) {
     const auto at = [&](double seconds) { RunFor(start + seconds - Engine::Clock::GameTime()); };
 
     at(0.55);  // the shield falls; no tile has moved
+    EXPECT_TRUE(Core::Sound().SfxIsPlaying("RoomIntro"));
     EXPECT_LT(y(), shieldFrom - 50);
     for (size_t pair = 0; pair < 4; ++pair) EXPECT_EQ(moved(pair), std::pair(0.0f, 0.0f)) << pair;
     at(0.8);  // the shield has bounced back; the first pair is out, the last has not begun
