@@ -85,7 +85,8 @@ protected:
     /// Drags the list until the row's button can be tapped, a row's height at a time.
     void ScrollTo(const std::string& promoId) {
         for (int drag = 0; drag < 8 && !CanTap(Row(promoId)->Button); ++drag) {
-            const float middle = Room()->Object().Position().y + Room()->Scroll->Offset.y;
+            const Engine::Rect window = Room()->Scroll->Area();
+            const float middle = Room()->Object().Position().y + (window.Min.y + window.Max.y) / 2;
             const float way = Row(promoId)->Object().Position().y < middle ? 1 : -1;
             Drag(Room()->Scroll, {0, way * Room()->ItemHeight});
             RunFor(1);
