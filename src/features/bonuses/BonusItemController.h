@@ -60,7 +60,8 @@ private:
 
     Ref<BaseOfferManager> bonusItemManager_;
 
-    BOOST_DESCRIBE_CLASS(BonusItemController, (Engine::Component), (PromoId, Timer, UnlockButton, UnlockTxt, UnlockSound), (), ())
+    BOOST_DESCRIBE_CLASS(BonusItemController, (Engine::Component),
+                         (PromoId, Timer, UnlockButton, UnlockTxt, UnlockSound), (), ())
 };
 
 }  // namespace Features

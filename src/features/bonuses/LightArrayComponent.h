@@ -54,9 +54,8 @@ private:
     bool isAnimating_ = false;
     bool isLightingUp_ = false;
 
-    BOOST_DESCRIBE_CLASS(LightArrayComponent, (Engine::Component), (LeftConteiner, RightConteiner, Multiply, LightTime,
-                          LightUpSound),
-                         (), ())
+    BOOST_DESCRIBE_CLASS(LightArrayComponent, (Engine::Component),
+                         (LeftConteiner, RightConteiner, Multiply, LightTime, LightUpSound), (), ())
 };
 
 }  // namespace Features
