@@ -60,5 +60,8 @@ BENCHMARK(BareLoop);
 BENCHMARK(PlainSpin);
 BENCHMARK_CAPTURE(Spin, WithRespinsAndScatters, "1_Vivudar");
 BENCHMARK_CAPTURE(Spin, WithCascades, "2_Service");
+BENCHMARK_CAPTURE(Spin, WithLockedWinLines, "3_Moon");
+BENCHMARK_CAPTURE(Spin, WithSpreadingWildsAndUnlimitedFreeSpins, "4_Mars");
+BENCHMARK_CAPTURE(Spin, WithBlownAxes, "5_Meteor");
 
 }  // namespace

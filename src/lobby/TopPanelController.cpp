@@ -6,25 +6,15 @@
 #include "core/scenes/LoadScene.h"
 #include "core/scenes/SceneController.h"
 #include "engine/reflect/Instantiate.h"
-#include "engine/text/Text.h"
 #include "engine/widgets/Button.h"
 #include "lobby/ClickSound.h"
 #include "lobby/popups/SettingsController.h"
 #include "lobby/shop/BuyMenuController.h"
 #include "server/account/UserController.h"
-#include "util/text/StringUtils.h"
 
 namespace View {
 
 using namespace Core;
-
-void TopPanelController::UpdateCoins() {
-    if (CoinsTxt) CoinsTxt->SetText(StringUtils::NumberToString(Game().User->Coins()));
-}
-
-void TopPanelController::UpdateGems() {
-    if (GemsTxt) GemsTxt->SetText(StringUtils::NumberToString(Game().User->Gems()));
-}
 
 void TopPanelController::OpenSettings() {
     PopupManager::AddPopup<SettingsController>("SettingsPopup");
@@ -47,17 +37,13 @@ void TopPanelController::ClickSound() {
 }
 
 void TopPanelController::OnStart() {
-    if (GameCore::Active() && Game().User) FollowWallet();
+    if (GameCore::Active() && Game().User) OpenShopWhenShort();
     ShowPartsOfScene();
     BindButtons();
 }
 
-void TopPanelController::FollowWallet() {
-    UpdateCoins();
-    UpdateGems();
+void TopPanelController::OpenShopWhenShort() {
     UserController& user = *Game().User;
-    user.Subscribe("Coins", Bind(this, &TopPanelController::UpdateCoins));
-    user.Subscribe("Gems", Bind(this, &TopPanelController::UpdateGems));
     user.LowOnCoinsDefault.Add(Bind(this, &TopPanelController::OpenCoins));
     user.LowOnGemsDefault.Add(Bind(this, &TopPanelController::OpenGems));
 }

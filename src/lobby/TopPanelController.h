@@ -12,14 +12,11 @@ namespace View {
 
 class BuyMenuController;
 
-/// The bar over the lobby, free mode, the bonus room and the slots. It follows the balances, opens the shop (also
-/// when coins or gems run short) and the settings, and leads to free mode or back to the map. The scene's name decides
-/// which of its parts show.
+/// The bar over the lobby, free mode, the bonus room and the slots. Its `WalletView` shows the balances; it opens the
+/// shop (also when coins or gems run short) and the settings, and leads to free mode or back to the map. The scene's
+/// name decides which of its parts show.
 class TopPanelController final : public Engine::Component {
 public:
-    void UpdateCoins();
-    void UpdateGems();
-
     void OpenSettings();
     void OpenFreemode();
     void ReturnToMap();
@@ -44,20 +41,16 @@ public:
     Ref<SceneObject> BonusPanel;
     Ref<SceneObject> BuyPanel;
 
-    // Optional.
-    Ref<Engine::Text> CoinsTxt;
-    Ref<Engine::Text> GemsTxt;
-
 private:
     void OnStart() override;
 
-    void FollowWallet();
+    void OpenShopWhenShort();
     void ShowPartsOfScene();
     void BindButtons();
 
     BOOST_DESCRIBE_CLASS(TopPanelController, (Engine::Component),
                          (FreemodeBtn, MapReturnBtn, SettingsBtn, BuyCoinsBtn, BuyGemsBtn, BuyMenuTemplate,
-                          FreemodePanel, BonusPanel, BuyPanel, CoinsTxt, GemsTxt),
+                          FreemodePanel, BonusPanel, BuyPanel),
                          (), ())
 };
 

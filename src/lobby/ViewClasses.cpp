@@ -28,6 +28,7 @@
 #include "lobby/widgets/SpriteRectTransform.h"
 #include "lobby/widgets/SwipeController.h"
 #include "lobby/widgets/UISwipe.h"
+#include "lobby/widgets/WalletView.h"
 
 namespace View {
 
@@ -44,6 +45,7 @@ void AddViewClasses(Engine::ClassTable& table) {
     // Widgets
     table.Add<DarkenButtonTextComponent>();
     table.Add<LerpSprite>();
+    table.Add<WalletView>();
     table.Add<LerpClippedSprite>();
     table.Add<ScrollableAreaOverride>();
     table.Add<SimpleScrollWithShadows>();

@@ -67,7 +67,7 @@ const Api::Endpoint& Api::FindEndpoint(std::string_view path) {
         {.Path = "user-main", .Read = &Api::GetUser},
         {.Path = "user-main/put", .Write = &Api::PutUser},
         {.Path = "user-gift", .Write = &Api::CollectGift},
-        {.Path = "payment", .Write = &Api::RecordPayment},
+        {.Path = "payment", .Read = &Api::RecordPayment},
         {.Path = "user-feedback/put", .Write = &Api::PutFeedback},
         {.Path = "slots", .Read = &Api::GetSlot},
         {.Path = "missions", .Read = &Api::GetMissions},
@@ -156,6 +156,7 @@ Json Api::GetUser(const Call& call) {
 /// What is not listed is the server's to set, such as "MoneySpent", "IsDev" and "SocialId", and is ignored.
 void Api::PutUser(const Call& call) {
     if (call.Data["Id"].Text() != call.User) throw Refusal(Status::kForbidden, "data.Id is not the caller's");
+    if (const auto granted = call.Data.Find("GrantedTransactions")) MarkGranted(call.User, *granted);
     store_.Merge({call.User}, Pick(call.Data, {{"Coins", Shape::Amount},
                                                {"Gems", Shape::Amount},
                                                {"Experience", Shape::Amount},
@@ -175,16 +176,20 @@ void Api::CollectGift(const Call& call) {
     if (report["Collected"].Bool()) CreateIfMissing({call.User, Kind::Gift, id}, {{"CollectedAt", UnixTime()}});
 }
 
-void Api::RecordPayment(const Call& call) {
+/// A receipt that this player reported before is answered with whether its grant has been stored with the coins that
+/// it brought, so that a game that was stopped in between grants it neither twice nor never.
+Json Api::RecordPayment(const Call& call) {
     const std::string& receipt = call.Data["Receipts"].Name();
     if (const auto buyer = store_.Owner(Kind::Payment, receipt)) {
         if (*buyer != call.User) throw Refusal(Status::kConflict, "the receipt belongs to another user");
-        return;
+        const Json recorded = store_.Find({call.User, Kind::Payment, receipt}).value();
+        return {{"Granted", recorded.value("Granted", false)}};
     }
 
     const Json* price = FindBy(catalog_.Prices, "Id", call.Data["PriceId"].Text());
     call.Data["PriceId"].Require(price != nullptr, "is not a known price");
     Json payment = Pick(call.Data, {{"PriceId", Shape::Text},
+                                    {"TransactionId", Shape::Text},
                                     {"Scene", Shape::Text, true},
                                     {"Status", Shape::Text, true},
                                     {"ProductInfo", Shape::Object, true}});
@@ -193,6 +198,20 @@ void Api::RecordPayment(const Call& call) {
 
     const double spent = User(call.User).at("MoneySpent").get<double>() + price->at("Price").get<double>();
     store_.Merge({call.User}, {{"MoneySpent", std::round(spent * kCentsPerDollar) / kCentsPerDollar}});
+    return {{"Granted", false}};
+}
+
+/// In the transaction that stores the coins and gems of the grants. An id that names none of the caller's payments
+/// grants nothing and is ignored.
+void Api::MarkGranted(const std::string& userId, const Field& transactionIds) {
+    const Json payments = store_.All(userId, Kind::Payment);
+    for (const Field& item : transactionIds.Items()) {
+        const std::string& id = item.Name();
+        for (const auto& [receipt, payment] : payments.items()) {
+            if (payment.value("TransactionId", "") != id) continue;
+            store_.Merge({userId, Kind::Payment, receipt}, {{"Granted", true}});
+        }
+    }
 }
 
 void Api::PutFeedback(const Call& call) {

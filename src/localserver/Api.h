@@ -28,8 +28,8 @@ private:
         Field Data;
     };
 
-    // Reads answer with JSON. Writes have no result, on purpose: the game takes any body for the server's copy of
-    // the record, over whatever it has won meanwhile.
+    // Reads, and the payment report, answer with JSON. Writes have no result, on purpose: the game takes any body for
+    // the server's copy of the record, over whatever it has won meanwhile.
     struct Endpoint {
         std::string_view Path;
         Json (Api::*Read)(const Call&) = nullptr;
@@ -44,7 +44,8 @@ private:
     Json GetUser(const Call& call);
     void PutUser(const Call& call);
     void CollectGift(const Call& call);
-    void RecordPayment(const Call& call);
+    Json RecordPayment(const Call& call);
+    void MarkGranted(const std::string& userId, const Field& transactionIds);
     void PutFeedback(const Call& call);
 
     // The same for every player

@@ -149,6 +149,11 @@ void Bookkeeper::OpenBooks() {
     if (!counts.is_null()) counts.at("JsonValue").at("Items").get_to(purchasesToFree_);
     earlierReports_ = server_.Requests(kPaymentPath).size();
     receiptsOfLogin_.clear();
+    storedGrants_.clear();
+    const Json payments = server_.AllStored(userId_, Kind::Payment);
+    for (const auto& [receipt, payment] : payments.items()) {
+        if (payment.value("Granted", false)) storedGrants_.insert(receipt);
+    }
 
     Events().AddListener(AppEvents::GameTeardown, Bind(this, &Bookkeeper::PayShownWin));
     Events().AddListener(AppEvents::SlotUnload, Bind(this, &Bookkeeper::PayShownWin));
@@ -205,6 +210,7 @@ void Bookkeeper::FollowSlot() {
     SlotsEngine::SlotStateMachine& machine = *SlotFixture::Slot().StateMachine;
     if (visit_.StateMachine == &machine) return;
 
+    EXPECT_FALSE(visit_.HasWonBonus) << "a won bonus game was never played";
     const std::string& slotId = SlotFixture::Data().SlotModel->SlotId;
     if (prizeMachines_.contains(slotId)) return FollowPrizeMachine(machine, slotId);
     const bool isMission = Game().MissionsManager->IsMission();
@@ -540,13 +546,18 @@ void Bookkeeper::GrantPurchase(const std::shared_ptr<Core::PriceModel>& price) {
     Book(isFree ? "free purchase" : "purchase", listed.value("Coin", int64_t{0}), listed.value("Gem", int64_t{0}));
 }
 
-// A receipt may come again in a later login: the game cannot know that an update whose answer was lost has been stored.
+// A receipt may come again in a later login. If the grant of an earlier login is stored, the server says so and the
+// game grants nothing; if it was lost with that login, the books have lost it too, and it is granted again.
 void Bookkeeper::ClaimReceipt(const std::string& priceId) {
+    const auto isGrantStored = [&](const std::string& receipt) { return storedGrants_.contains(receipt); };
     const std::vector<ReceivedRequest> reports = server_.Requests(kPaymentPath);
     for (const ReceivedRequest& report : std::span(reports).subspan(earlierReports_)) {
-        if (report.Data.at("PriceId") != priceId || !receiptsOfLogin_.insert(report.Data.at("Receipts")).second)
+        const std::string& receipt = report.Data.at("Receipts");
+        if (report.Data.at("PriceId") != priceId || isGrantStored(receipt) ||
+            !receiptsOfLogin_.insert(receipt).second) {
             continue;
-        grantedReceipts_.insert(report.Data.at("Receipts"));
+        }
+        grantedReceipts_.insert(receipt);
         return;
     }
     ADD_FAILURE() << "price " << priceId << " has been granted more often than paid for";

@@ -158,6 +158,7 @@ private:
     bool isPurchaseFree_ = false;
     size_t earlierReports_ = 0;
     std::set<std::string> receiptsOfLogin_;
+    std::set<std::string> storedGrants_;  // receipts whose grant the server held when the books opened
     Visit visit_;
     Shooter shooter_;
     std::map<std::string, Bonus> bonuses_;  // by promo id

@@ -3,6 +3,7 @@
 #include <optional>
 #include <random>
 
+#include "core/GameConfig.h"
 #include "core/popups/PopupManager.h"
 #include "core/scenes/SceneController.h"
 #include "engine/base/Clock.h"
@@ -222,6 +223,9 @@ private:
 
     void Frame() {
         if (HasFailure()) return;
+        // A developer's build has panels that move coins, gems, missions and reels past the books. They are no
+        // player's controls, so they stay folded, and a tap on their corner opens nothing.
+        Core::GameConfig::SetFoldCheats(true);
         Step();
         diary_.CountFrame();
         books_->Follow();
@@ -441,6 +445,30 @@ private:
 TEST_F(Monkey, NeverUpsetsTheBooksOrLosesTheWayToASpin) {
     Play(NumberFromEnvironment("ORBIREEL_MONKEY_SEED", 2), NumberFromEnvironment("ORBIREEL_MONKEY_MINUTES", 4));
 }
+
+/// A seed that once found a fault, and the game minutes that it took.
+struct FoundFault {
+    int Seed = 0;
+    double Minutes = 0;
+};
+
+class MonkeyAgain : public Monkey, public testing::WithParamInterface<FoundFault> {};
+
+TEST_P(MonkeyAgain, FindsNothingWhereItOnceFoundAFault) {
+    Play(GetParam().Seed, GetParam().Minutes);
+}
+
+// 9008, 9012: a bonus game won as the player left the slot was never paid. In a developer's build 9012 also unfolded
+// the developer's panel and took 10M coins from it.
+// 3, 41: autospin started a spin after the player had asked to leave a mission whose spins were on the house, and it
+// was charged. 303: refusing every spin of a slot being left pressed a series' refused button for ever.
+// 77: a purchase granted at last after its receipt had come again was booked as the one granted before. 10: a grant
+// lost with its login is rightly granted again in the next one.
+INSTANTIATE_TEST_SUITE_P(Seed, MonkeyAgain,
+                         testing::Values(FoundFault{9008, 18}, FoundFault{9012, 18}, FoundFault{3, 30},
+                                         FoundFault{41, 30}, FoundFault{303, 30}, FoundFault{77, 30},
+                                         FoundFault{10, 30}),
+                         [](const auto& info) { return std::to_string(info.param.Seed); });
 
 }  // namespace
 }  // namespace Testing

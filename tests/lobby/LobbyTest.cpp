@@ -17,7 +17,6 @@
 #include "features/missions/MissionsManager.h"
 #include "features/missions/view/MissionsPopup.h"
 #include "lobby/LobbyController.h"
-#include "lobby/TopPanelController.h"
 #include "lobby/effects/FireworksSpawnComponent.h"
 #include "lobby/freemode/FreeModeController.h"
 #include "lobby/freemode/FreemodeItem.h"
@@ -27,6 +26,7 @@
 #include "lobby/popups/GdprPopup.h"
 #include "lobby/popups/GiftPopup.h"
 #include "lobby/shop/BuyMenuController.h"
+#include "lobby/widgets/WalletView.h"
 #include "server/account/UserController.h"
 #include "support/GameFixture.h"
 #include "util/text/StringUtils.h"
@@ -304,12 +304,12 @@ TEST_F(Lobby, FeaturesMayShowThemselvesUnlessAStoryIsDue) {
 }
 
 TEST_F(Lobby, TheTopPanelFollowsTheWalletAndOpensTheShopWhenItRunsShort) {
-    const auto panel = FindInScene<TopPanelController>();
+    const auto wallet = FindInScene<WalletView>();
     User().SetCoins(0);
     User().SetGems(kTrillion);
     Step();
-    EXPECT_EQ(panel->CoinsTxt->Content(), "0");
-    EXPECT_EQ(panel->GemsTxt->Content(), "1,000,000,000,000");
+    EXPECT_EQ(wallet->CoinsTxt->Content(), "0");
+    EXPECT_EQ(wallet->GemsTxt->Content(), "1,000,000,000,000");
     EXPECT_FALSE(CanTap("ToMap"));
 
     User().SpendCoins(1);
@@ -356,7 +356,7 @@ TEST_F(FreeMode, ASlotBoughtForGemsOpensAtOnceAndStaysOpen) {
     EXPECT_EQ(Tile("Service")->UpBuy->FindInChildren<Text>()->Content(),
               "<sprite name=\"gem\"> " + Core::StringUtils::NumberToString(FreemodeItem::kPriceInGems));
     Tap("Service");
-    EXPECT_EQ(FindInScene<TopPanelController>()->GemsTxt->Content(), "1");
+    EXPECT_EQ(FindInScene<WalletView>()->GemsTxt->Content(), "1");
     EXPECT_TRUE(Tile("Service")->UpStartSpin->IsActiveInScene());
     EXPECT_FALSE(Tile("Service")->BuySlotParent->IsActive());
 

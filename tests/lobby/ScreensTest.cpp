@@ -26,6 +26,7 @@
 #include "lobby/popups/GiftPopup.h"
 #include "lobby/shop/BuyMenuController.h"
 #include "lobby/shop/PaymentPopUpController.h"
+#include "platform/desktop/Sheet.h"
 #include "server/account/GiftModel.h"
 #include "server/account/UserController.h"
 #include "server/payments/PriceHelper.h"
@@ -195,6 +196,7 @@ protected:
         BackToTheLobby();
 
         ShootOffers();
+        ShootTestForms();
 
         Tap("FreeMode");
         ASSERT_TRUE(WaitForScene("Freemode"));
@@ -208,6 +210,20 @@ protected:
         ASSERT_TRUE(WaitForScene("HourlyBonus_First"));
         Shoot("prize-machine");
         BackToTheLobby();
+    }
+
+    /// What stands in for the phone's own dialogs, over the lobby.
+    void ShootTestForms() {
+        for (const char* name : {"StoreSheet", "SignInSheet", "SupportSheet", "NotificationBanner"}) {
+            const Ref<Platform::Sheet> sheet = Platform::Sheet::Open(name);
+            if (std::string_view(name) == "NotificationBanner") {
+                sheet->SetText("Title", "Your fuel is ready");
+                sheet->SetText("Body", "The hourly bonus waits for you on the map.");
+            }
+            Shoot(fmt::format("test-form-{}", name));
+            sheet->Object().Destroy();
+            RunFor(0.1);
+        }
     }
 
     /// Their prices and rewards follow the wallet too; the first pack brings no gems, to show an empty figure.

@@ -1,9 +1,13 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "core/GameConfig.h"
 #include "core/popups/PopupManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/device/UrlOpener.h"
+#include "engine/draw/ScreenFill.h"
+#include "engine/motion/Particles.h"
 #include "engine/text/Text.h"
 #include "engine/widgets/Slider.h"
 #include "lobby/popups/ErrorPopup.h"
@@ -59,6 +63,18 @@ protected:
         return std::ranges::count_if(row.Bullets, [](const auto& bullet) { return bullet->IsActive(); });
     }
 
+    /// The treasure that drifts over the screen, by picture.
+    static std::set<std::string> Drifting() {
+        std::set<std::string> names;
+        for (const auto& particles : Engine::FindAllInScene<Engine::Particles>()) {
+            if (!particles->IsVisible()) continue;
+            for (const auto& sprite : particles->Sprites) {
+                if (sprite.Name().starts_with("icons/")) names.emplace(sprite.Name());
+            }
+        }
+        return names;
+    }
+
     void Buy(const std::string& row) {
         Press(row + "/Shaker/Buy");
         Press("StoreSheet/Window/Accept");
@@ -73,15 +89,35 @@ TEST_F(Shop, SellsCoinsAndGemsAndSaysThanks) {
     Buy("CoinsPage/Pack1");
     EXPECT_EQ(User().Coins(), coins + 2'200'000);
     EXPECT_EQ(FindInScene<PaymentPopUpController>()->CoinsAmount->Content(), "2,200,000");
+    EXPECT_THAT(Drifting(), ElementsAre("icons/coin"));
     Press("Ok");
 
     Press("GemsTab");
     Buy("GemsPage/Pack2");
     EXPECT_EQ(User().Gems(), gems + 1875);
     EXPECT_EQ(FindInScene<PaymentPopUpController>()->GemsAmount->Content(), "1,875");
+    EXPECT_THAT(Drifting(), ElementsAre("icons/gem"));
     Press("Ok");
     Press("Close");
     EXPECT_FALSE(FindInScene<BuyMenuController>());
+}
+
+TEST_F(Shop, TheStoreSheetOverTheShopDimsTheScreenOnce) {
+    Press("BuyCoins");
+    Press("CoinsPage/Pack1/Shaker/Buy");
+    ASSERT_TRUE(FindInScene<Platform::Sheet>());
+    std::vector<std::string> dims, veils;
+    for (const auto& fill : Engine::FindAllInScene<Engine::ScreenFill>()) {
+        if (fill->Sprite || !fill->IsVisible()) continue;
+        dims.push_back(fill->Object().Path());
+        if (fill->Veil) veils.push_back(fill->Object().Path());
+    }
+    // The shop's and the sheet's, and the loader's while the store answers: only the sheet's is drawn.
+    EXPECT_GE(dims.size(), 2u);
+    EXPECT_EQ(veils, dims);
+    Screenshot("store-sheet-over-the-shop");
+    Press("StoreSheet/Window/Accept");
+    Press("Ok");
 }
 
 TEST_F(Shop, MarksFourPurchasesAndGivesTheFifthAway) {

@@ -140,6 +140,8 @@ TEST_F(ServerApi, RefusesBadRequestsWithAReasonAndStoresNothing) {
         {player.PostText(put, user(R"("Coins":9223372036854775808)")), 400, "data.Coins"},
         {player.PostText(put, user(R"("CurrentMission":2147483648)")), 400, "data.CurrentMission"},
         {player.PostText(put, user(R"("OpenSlots":["a",1])")), 400, "data.OpenSlots[1]"},
+        {player.PostText(put, user(R"("Coins":1,"GrantedTransactions":[1])")), 400, "data.GrantedTransactions[0]"},
+        {player.PostText(put, user(R"("Coins":1,"GrantedTransactions":"t")")), 400, "data.GrantedTransactions"},
         {player.PostText("api/user-data/put", R"({"PromoId":"A","JsonValue":{"a":)" + nested + "}}"), 400, "nested"},
         {player.Post("api/user-data/put", {{"PromoId", "A"}, {"JsonValue", 1}}), 400, "data.JsonValue"},
         {player.Post("api/user-slot-data/put", {{"SlotId", "1_Vivudar"}, {"FsData", 1}}), 400, "data.FsData"},
@@ -221,7 +223,7 @@ TEST_F(ServerApi, AReceiptCountsOnceHoweverOftenItIsReportedAndCreditsNothing) {
         reports.push_back(std::async(std::launch::async, [&] { return player.Post("api/payment", Purchase("one")); }));
     }
     for (auto& report : reports) EXPECT_EQ(report.get().Status, 200);
-    EXPECT_EQ(player.Ask("api/payment", Purchase("two")), nullptr);
+    EXPECT_EQ(player.Ask("api/payment", Purchase("two")), (Json{{"Granted", false}}));
 
     const std::string thief = server.NewAccount();
     EXPECT_EQ(server.Client(thief).Post("api/payment", Purchase("one")).Status, 409);
@@ -230,6 +232,26 @@ TEST_F(ServerApi, AReceiptCountsOnceHoweverOftenItIsReportedAndCreditsNothing) {
     const Json user = Login()["User"];
     EXPECT_DOUBLE_EQ(user["MoneySpent"], 2 * first["Prices"][0]["Price"].get<double>());
     EXPECT_EQ(user["Coins"], first["User"]["Coins"]);
+}
+
+TEST_F(ServerApi, AReceiptReportedAgainSaysWhetherTheUpdateThatNamedItsTransactionWasStored) {
+    Json purchase = Purchase("one");
+    purchase["TransactionId"] = "t1";
+    const auto isGranted = [&] { return player.Ask("api/payment", purchase).at("Granted").get<bool>(); };
+    EXPECT_FALSE(isGranted());
+    EXPECT_FALSE(isGranted());
+
+    // Only the buyer's own update can name it, and only together with what it brought.
+    const ApiClient other = server.Client(server.NewAccount());
+    other.Post("api/user-main/put", {{"Id", other.UserId}, {"Coins", 1}, {"GrantedTransactions", {"t1"}}});
+    EXPECT_FALSE(isGranted());
+    Put("api/user-main", {{"Id", player.UserId}, {"Coins", 7}, {"GrantedTransactions", {"t0", "t1"}}});
+    EXPECT_TRUE(isGranted());
+
+    const Json stored = server.Stored(player.UserId);
+    EXPECT_EQ(stored["Coins"], 7);
+    EXPECT_FALSE(stored.contains("GrantedTransactions"));
+    EXPECT_EQ(server.AllStored(player.UserId, Kind::Payment).size(), 1u);
 }
 
 TEST_F(ServerApi, ACollectedGiftIsNotOfferedAgainAndCreditsNothing) {

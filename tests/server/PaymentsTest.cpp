@@ -246,6 +246,26 @@ TEST_F(Payments, SurvivesACrashBeforeTheServerHasTheGrant) {
     ExpectPacksGranted(1);
 }
 
+TEST_F(Payments, GrantsOnceWhenTheGameStopsAfterTheServerStoredTheGrantButBeforeTheFileWent) {
+    Server.On(kUserUpdate).LoseAnswer();
+    Buy();
+    ASSERT_EQ(PacksIn(Server.Stored(id_)["Coins"]), 1);
+    ASSERT_THAT(PendingFiles(), SizeIs(1));
+
+    KillAndStart();
+    ExpectPacksGranted(1);
+    EXPECT_EQ(Server.Stored(id_)["MoneySpent"], 1.99);
+    KillAndStart();
+    ExpectPacksGranted(1);
+}
+
+TEST_F(Payments, AnAnswerThatSaysNothingOfTheGrantIsTakenAsANewSuccess) {
+    Server.On(kReport).Answer(200);  // as an older server does, with nothing said of the grant
+    Buy();
+    ExpectPacksGranted(1);
+    EXPECT_THAT(Outcomes, ElementsAre(PaymentSuccess));
+}
+
 TEST_F(Payments, ForgetsThePurchaseWithWhicheverUpdateCarriesTheGrant) {
     Server.On(kUserUpdate, 1).Refuse();
     Buy();

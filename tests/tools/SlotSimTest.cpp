@@ -160,6 +160,25 @@ TEST(SlotSim, ChainsAPrizeMachinesRespinsIntoOnePlayOnOpenReelsOnly) {
     EXPECT_THROW(PrizeReport(Machine(R"({"ReelMap":[[1],[1],[1]]})"), 1, {}), SlotsEngine::SlotConfigError);
 }
 
+TEST(SlotSim, GivesTheSameFiguresOnAnyNumberOfThreadsAndOthersForAnotherRun) {
+    const Balance machine = ReadBalance(Engine::BuiltContentDir() / "server/slots/1_Vivudar.json");
+    // Two full chunks and a part, so that the threads finish out of order.
+    const int64_t spins = 2 * ReturnReport::kChunkSpins + 7'000;
+    const auto measure = [&](uint64_t run, int threads, uint64_t engineSeed) {
+        Engine::Random::Seed(engineSeed);  // which the chunks do not draw from
+        return ReturnReport::Measure(machine, BonusGameOf(*machine), spins, run, threads);
+    };
+
+    const ReturnReport alone = measure(3, 1, 1);
+    const ReturnReport shared = measure(3, 4, 2);
+
+    EXPECT_EQ(shared.ToString(), alone.ToString());
+    EXPECT_EQ(shared.Return(), alone.Return());
+    EXPECT_EQ(shared.Deviation(), alone.Deviation());
+    EXPECT_THAT(alone.ToString(), testing::StartsWith("paid spins: 47000\n"));
+    EXPECT_NE(measure(4, 4, 1).Return(), alone.Return());
+}
+
 /// A short run, to catch a slip in a strip or a pay; docs/machines.md has the exact figures.
 TEST(SlotSim, EveryPlanetsMachineIsTunedWithinItsBounds) {
     int planets = 0;

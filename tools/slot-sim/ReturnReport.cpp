@@ -1,15 +1,30 @@
 #include "slot-sim/ReturnReport.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
+#include <optional>
+#include <thread>
+#include <vector>
 
 #include <fmt/format.h>
+
+#include "engine/base/Random.h"
 
 namespace SlotSim {
 namespace {
 
 /// The standard errors on each side of a 95 % interval.
 constexpr double kIntervalWidth = 1.96;
+
+/// A seed for each chunk that looks unrelated to its neighbours' (the finaliser of SplitMix64).
+uint64_t ChunkSeed(uint64_t run, size_t chunk) {
+    uint64_t z = run + (chunk + 1) * 0x9e3779b97f4a7c15;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
+    return z ^ (z >> 31);
+}
 
 std::string Percent(double share) {
     return fmt::format("{:.2f}%", share * 100);
@@ -18,11 +33,79 @@ std::string Percent(double share) {
 }  // namespace
 
 ReturnReport::ReturnReport(const Balance& balance, BonusGame bonusGame, int64_t spins)
-    : spins_(static_cast<double>(spins)), paysBonus_(bonusGame != BonusGame::None) {
+    : ReturnReport(balance, bonusGame) {
     Simulator simulator(balance, bonusGame);
-    totalBet_ = static_cast<double>(simulator.TotalBet());
-    bigWin_ = balance->BigWinMult * totalBet_;
+    Play(simulator, spins);
+}
+
+ReturnReport::ReturnReport(const Balance& balance, BonusGame bonusGame)
+    : totalBet_(static_cast<double>(std::ssize(balance->PaylineMap))),
+      bigWin_(balance->BigWinMult * totalBet_),
+      paysBonus_(bonusGame != BonusGame::None) {}
+
+ReturnReport ReturnReport::Measure(const Balance& balance, BonusGame bonusGame, int64_t spins, uint64_t run,
+                                   int threads) {
+    const auto chunks = static_cast<size_t>((spins + kChunkSpins - 1) / kChunkSpins);
+    std::vector<std::optional<ReturnReport>> played(chunks);
+    std::vector<std::exception_ptr> failures(chunks);
+    std::atomic<size_t> next = 0;
+    std::atomic<bool> failed = false;
+
+    const auto playChunks = [&] {
+        for (size_t chunk = next++; chunk < chunks && !failed; chunk = next++) {
+            try {
+                const Engine::Random::ThreadSource source(ChunkSeed(run, chunk));
+                const int64_t first = static_cast<int64_t>(chunk) * kChunkSpins;
+                Simulator simulator(balance, bonusGame);
+                // Counted apart from the others, whose figures may share its cache lines.
+                ReturnReport report(balance, bonusGame);
+                report.Play(simulator, std::min(kChunkSpins, spins - first));
+                played[chunk] = report;
+            } catch (...) {
+                failures[chunk] = std::current_exception();
+                failed = true;
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> workers;
+        for (int64_t worker = 1; worker < std::min<int64_t>(threads, std::ssize(played)); ++worker) {
+            workers.emplace_back(playChunks);
+        }
+        playChunks();
+    }
+
+    for (const std::exception_ptr& failure : failures) {
+        if (failure) std::rethrow_exception(failure);
+    }
+    ReturnReport report(balance, bonusGame);
+    for (const std::optional<ReturnReport>& chunk : played) report.Add(*chunk);
+    return report;
+}
+
+void ReturnReport::Play(Simulator& simulator, int64_t spins) {
+    spins_ += static_cast<double>(spins);
     for (int64_t count = 0; count < spins; ++count) Add(simulator.PlayRound());
+}
+
+void ReturnReport::Add(const ReturnReport& chunk) {
+    spins_ += chunk.spins_;
+    total_ += chunk.total_;
+    totalSquared_ += chunk.totalSquared_;
+    lines_ += chunk.lines_;
+    furtherSteps_ += chunk.furtherSteps_;
+    scatters_ += chunk.scatters_;
+    freespins_ += chunk.freespins_;
+    bonus_ += chunk.bonus_;
+    largest_ = std::max(largest_, chunk.largest_);
+
+    hits_ += chunk.hits_;
+    bigWins_ += chunk.bigWins_;
+    spinsWithSteps_ += chunk.spinsWithSteps_;
+    series_ += chunk.series_;
+    freespinsPlayed_ += chunk.freespinsPlayed_;
+    bonusGames_ += chunk.bonusGames_;
+    spinsWithFeature_ += chunk.spinsWithFeature_;
 }
 
 void ReturnReport::Add(const Round& round) {

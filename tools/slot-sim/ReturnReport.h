@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "slot-sim/Simulator.h"
@@ -10,8 +11,13 @@ namespace SlotSim {
 /// The figures of a run of paid spins.
 class ReturnReport {
 public:
-    /// Plays that many rounds.
+    /// Plays that many rounds in one chain, with streams seeded from the engine's random source.
     ReturnReport(const Balance& balance, BonusGame bonusGame, int64_t spins);
+
+    /// Plays that many rounds in chunks of `kChunkSpins`, each with streams of its own seeded from `run` and the
+    /// chunk's place, on up to `threads` threads. The figures depend on `run` and `spins` alone, never on `threads`.
+    static ReturnReport Measure(const Balance& balance, BonusGame bonusGame, int64_t spins, uint64_t run, int threads);
+    static constexpr int64_t kChunkSpins = 20'000;
 
     /// The share of the bets that came back; 1 is all.
     double Return() const { return ShareOfBets(total_); }
@@ -27,12 +33,18 @@ public:
     std::string ToString() const;
 
 private:
+    /// No round played yet. Throws if the machine has no payline.
+    ReturnReport(const Balance& balance, BonusGame bonusGame);
+
+    void Play(Simulator& simulator, int64_t spins);
     void Add(const Round& round);
+    /// Adds the figures of a later chunk.
+    void Add(const ReturnReport& chunk);
     double PerSpin(double count) const { return count / spins_; }
     double ShareOfBets(double coins) const { return PerSpin(coins) / totalBet_; }
     std::string Frequency(int64_t count) const;
 
-    double spins_;
+    double spins_ = 0;
     double totalBet_ = 1;
     double bigWin_ = 0;
     bool paysBonus_;

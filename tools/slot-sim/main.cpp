@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <iostream>
+#include <thread>
 
 #include <CLI/CLI.hpp>
 
@@ -14,11 +16,13 @@ using namespace SlotSim;
 /// Far above any bet of the game, and low enough for every win to fit 64 bits.
 constexpr int64_t kLargestBet = 10'000'000'000;
 constexpr int64_t kMostSpins = 1'000'000'000'000;
+constexpr int kMostThreads = 1024;
 
 struct ReturnOptions {
     int64_t Spins = 1'000'000;
     uint64_t Run = 1;
     std::string Bonus;
+    int Threads = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
 };
 
 struct PrizeOptions {
@@ -60,6 +64,9 @@ void AddOptions(CLI::App& command, ReturnOptions& options) {
     command.add_option("--run", options.Run, "Runs of the same number give the same figures")->capture_default_str();
     command.add_option("--bonus", options.Bonus, "The bonus game, if not the machine's own")
         ->check(CLI::IsMember(kBonusGames));
+    command.add_option("--threads", options.Threads, "Threads that play at once; the figures are the same for any")
+        ->capture_default_str()
+        ->check(CLI::Range(1, kMostThreads));
 }
 
 void AddOptions(CLI::App& command, PrizeOptions& options) {
@@ -74,9 +81,8 @@ void AddOptions(CLI::App& command, PrizeOptions& options) {
 }
 
 void PrintReturn(const Balance& balance, const ReturnOptions& options) {
-    Engine::Random::Seed(options.Run);
     const BonusGame bonusGame = options.Bonus.empty() ? BonusGameOf(*balance) : kBonusGames.at(options.Bonus);
-    std::cout << ReturnReport(balance, bonusGame, options.Spins).ToString();
+    std::cout << ReturnReport::Measure(balance, bonusGame, options.Spins, options.Run, options.Threads).ToString();
 }
 
 }  // namespace

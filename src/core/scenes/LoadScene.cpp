@@ -12,6 +12,7 @@
 #include "features/missions/MissionsManager.h"
 #include "lobby/popups/DisconnectPopup.h"
 #include "slots/engine/control/SlotBuilder.h"
+#include "slots/engine/control/SlotMain.h"
 
 namespace Core::LoadScene {
 namespace {
@@ -73,6 +74,8 @@ void MainPreloader() {
 }
 
 void Lobby() {
+    // No paid spin starts once the player has asked to leave: the mission and its free bet end now.
+    if (SlotsEngine::SlotMain::Active()) SlotsEngine::SlotMain::Instance()->StopPaidSpins();
     EndMission();
     Load({.Name = std::string(GameScenes::Lobby)});
 }

@@ -1,5 +1,6 @@
 #include "engine/base/Random.h"
 
+#include <optional>
 #include <random>
 
 #include "engine/base/Service.h"
@@ -12,10 +13,17 @@ struct State {
     Callback<double()> Replacement;
 };
 
+thread_local std::optional<std::mt19937_64> threadGenerator;
+
 // The standard distributions differ between libraries, and a seeded run must repeat everywhere.
+double ToFraction(uint64_t bits) {
+    return static_cast<double>(bits >> 11) * 0x1p-53;
+}
+
 double Fraction() {
+    if (threadGenerator) return ToFraction((*threadGenerator)());
     State& state = Service<State>();
-    return state.Replacement ? state.Replacement() : static_cast<double>(state.Generator() >> 11) * 0x1p-53;
+    return state.Replacement ? state.Replacement() : ToFraction(state.Generator());
 }
 
 }  // namespace
@@ -36,6 +44,14 @@ float Value() {
 
 void Seed(uint64_t seed) {
     Service<State>().Generator.seed(seed);
+}
+
+ThreadSource::ThreadSource(uint64_t seed) {
+    threadGenerator.emplace(seed);
+}
+
+ThreadSource::~ThreadSource() {
+    threadGenerator.reset();
 }
 
 void Replace(Callback<double()> source) {

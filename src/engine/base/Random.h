@@ -17,6 +17,17 @@ float Value();
 // For the runtime and for tests.
 
 void Seed(uint64_t seed);
+
+/// While it lives, the draws of its own thread come from a source of their own, seeded with `seed`, so that a worker
+/// thread repeats its run whatever the others do. The run's source and its replacement are left untouched.
+class ThreadSource {
+public:
+    explicit ThreadSource(uint64_t seed);
+    ~ThreadSource();
+    ThreadSource(const ThreadSource&) = delete;
+    ThreadSource& operator=(const ThreadSource&) = delete;
+};
+
 /// Takes every draw from `source`, which gives a fraction from 0 up to but without 1; an empty one ends that.
 void Replace(Callback<double()> source);
 

@@ -1,11 +1,40 @@
 #include "engine/draw/ScreenFill.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "engine/base/Service.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Canvas.h"
+#include "engine/draw/DrawOrder.h"
 
 namespace Engine {
+namespace {
+
+struct RunningFills : std::vector<const ScreenFill*> {};
+
+}  // namespace
+
+void ScreenFill::OnEnable() {
+    Renderer::OnEnable();
+    Service<RunningFills>().push_back(this);
+}
+
+void ScreenFill::OnDisable() {
+    std::erase(Service<RunningFills>(), this);
+    Renderer::OnDisable();
+}
+
+bool ScreenFill::IsBelowAnotherVeil() const {
+    const DrawOrder mine = DrawOrder::Of(Object());
+    return std::ranges::any_of(Service<RunningFills>(), [&](const ScreenFill* other) {
+        return other != this && other->Veil && other->Color.A > 0 && other->IsRunning() &&
+               DrawOrder::Of(other->Object()) > mine;
+    });
+}
 
 void ScreenFill::Draw(Canvas& canvas) const {
+    if (Veil && IsBelowAnotherVeil()) return;
     const Rect view = Camera::VisibleWorld();
     canvas.SetTransform(glm::mat4(1));
     if (!Sprite) return canvas.FillRect(view, Color);

@@ -13,9 +13,16 @@ public:
 
     /// Scaled, in proportion, until it covers the view. Without one, the fill is plain `Color`.
     Asset<Engine::Sprite> Sprite;
+    /// A dim behind a popup or a dialog. Only the uppermost veil that shows is drawn, so that a stack of dialogs dims
+    /// the screen once, behind the top one.
+    bool Veil = false;
 
 private:
-    BOOST_DESCRIBE_CLASS(ScreenFill, (Renderer), (Sprite), (), ())
+    void OnEnable() override;
+    void OnDisable() override;
+    bool IsBelowAnotherVeil() const;
+
+    BOOST_DESCRIBE_CLASS(ScreenFill, (Renderer), (Sprite, Veil), (), ())
 };
 
 }  // namespace Engine

@@ -107,17 +107,16 @@ std::string MissionModel::GetDescription() const {
 }
 
 double MissionModel::Progress() {
-    const double progress = std::clamp(CalcProgress(), 0.0, 1.0);
+    const double progress = std::clamp(Done() / static_cast<double>(config_.Value1), 0.0, 1.0);
     missionData_->SetProgress(progress);
     return progress;
 }
 
+// Within half a unit of the target. Worked out in the target's units, where counts and the clock's half-second ticks
+// are exact: as a share of the target, 59.5 s of 60 would round to complete.
 bool MissionModel::IsComplete() {
-    return 1 - Progress() < TolerancePerception();
-}
-
-double MissionModel::TolerancePerception() const {
-    return 0.5 / static_cast<double>(config_.Value1);
+    Progress();
+    return Done() > static_cast<double>(config_.Value1) - 0.5;
 }
 
 int64_t MissionModel::StoredCount() const {

@@ -53,8 +53,8 @@ public:
 protected:
     MissionModel();
 
-    /// Not clamped.
-    virtual double CalcProgress() const = 0;
+    /// What has been done, in the units of the target (a count, or seconds). Not clamped.
+    virtual double Done() const = 0;
     /// Takes up the count from `StoredCount`.
     virtual void UpdateFromUserMissionData() = 0;
     /// What the record's progress stands for, in whole units of the target.
@@ -71,8 +71,6 @@ protected:
 
 private:
     void Init(const Core::MissionConfig& config, std::shared_ptr<Core::UserMissionData> userData);
-    /// Half a unit of the target.
-    double TolerancePerception() const;
 
     Core::MissionConfig config_;
     std::shared_ptr<Core::UserMissionData> missionData_;

@@ -15,6 +15,8 @@ void PaymentPopUpController::SetAmount(VirtualPriceType priceType, int64_t amoun
     (isCoins ? CoinsAmount : GemsAmount)->SetText(Core::StringUtils::NumberOrBlank(amount));
     CoinsPopUp->SetActive(isCoins);
     GemsPopUp->SetActive(!isCoins);
+    CoinsShower->SetActive(isCoins);
+    GemsShower->SetActive(!isCoins);
 }
 
 void PaymentPopUpController::OnStart() {

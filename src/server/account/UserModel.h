@@ -23,6 +23,9 @@ public:
     SYNC_MEMBER(std::string, CurrentPlanet)
     SYNC_MEMBER(bool, GDPR)
     SYNC_MEMBER(ObservableArray<std::string>, OpenSlots)
+    /// The store's transactions granted in this login. They travel with the coins and gems that they brought, so that
+    /// the server stores the two together and can tell a report that comes again that its grant is there.
+    SYNC_MEMBER(ObservableArray<std::string>, GrantedTransactions)
 
     // The server owns these; they are never sent.
 
@@ -38,7 +41,8 @@ private:
 
     BOOST_DESCRIBE_CLASS(UserModel, (BaseServerModel),
                          (CurrentMission_, Coins_, Gems_, Bet_, Level_, Experience_, SocialId_, CurrentPlanet_, GDPR_,
-                          OpenSlots_, IsDev, Split, MoneySpent, LastLoginTime, CreatedAt, FeedbackShown),
+                          OpenSlots_, GrantedTransactions_, IsDev, Split, MoneySpent, LastLoginTime, CreatedAt,
+                          FeedbackShown),
                          (), ())
     ENGINE_JSON_KEYS(UserModel, {"FeedbackShown", "Feedback"})
 };

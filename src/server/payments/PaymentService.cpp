@@ -28,8 +28,22 @@ struct PurchaseTransactionPayload {
     std::string Scene;
     std::string Status = "Ok";
     std::optional<LocalProductInfo> ProductInfo;
+    std::string TransactionId;  // the server links the grant that names it to this receipt
 };
-BOOST_DESCRIBE_STRUCT(PurchaseTransactionPayload, (), (PriceId, Receipts, Scene, Status, ProductInfo))
+BOOST_DESCRIBE_STRUCT(PurchaseTransactionPayload, (), (PriceId, Receipts, Scene, Status, ProductInfo, TransactionId))
+
+/// An older server answers with nothing.
+struct PurchaseReportAnswer {
+    /// The server has stored the grant of this receipt already, with its coins and gems.
+    bool Granted = false;
+};
+BOOST_DESCRIBE_STRUCT(PurchaseReportAnswer, (), (Granted))
+
+bool IsGrantStored(const std::string& answer) {
+    if (answer.empty()) return false;
+    const auto read = Serializer::Deserialize<PurchaseReportAnswer>(answer);
+    return read && read->Granted;
+}
 
 std::string FileKey(std::string_view transactionId) {
     return kFilePrefix + std::string(transactionId);
@@ -142,7 +156,9 @@ void PaymentService::ResumePendingPurchases() {
 
 void PaymentService::ValidateOnServer(const ProcessingModel& processing) {
     reported_.insert(processing.PendingPurchaseId);
-    const auto onSuccess = [=, this](const std::string& /*answer*/) { OnPurchaseCompleted(processing); };
+    const auto onSuccess = [=, this](const std::string& answer) {
+        IsGrantStored(answer) ? ForgetGranted(processing) : OnPurchaseCompleted(processing);
+    };
     const auto onError = [=, this](ServerError, const OnLoadingFailed&) {
         AppLogger::LogErrorCh(kChannel, "Can not verify purchase on server");
         if (retried_.insert(processing.PendingPurchaseId).second) StartRetries(processing);
@@ -150,7 +166,8 @@ void PaymentService::ValidateOnServer(const ProcessingModel& processing) {
     RequestBuilder(PurchaseTransactionPayload{.PriceId = processing.PriceVO->Id,
                                               .Receipts = processing.Receipt,
                                               .Scene = processing.StartProcessingOnScene,
-                                              .ProductInfo = processing.PriceVO->ProductInfo})
+                                              .ProductInfo = processing.PriceVO->ProductInfo,
+                                              .TransactionId = processing.PendingPurchaseId})
         .CreateRequest(ServerEndPoints::VerifyPurchase)
         .SendForText(Bind(this, onSuccess), Bind(this, onError));
 }
@@ -168,10 +185,18 @@ void PaymentService::OnPurchaseCompleted(const ProcessingModel& processing) {
     if (!granted_.insert(processing.PendingPurchaseId).second) return;
 
     GivePurchaseItems(*processing.PriceVO, Payment::Paid);
+    Game().User->GrantedTransactions().Add(processing.PendingPurchaseId);
     const std::string key = FileKey(processing.PendingPurchaseId);
     Game().SyncService->WhenStored(Game().User, Unowned([key] { PlayerFiles::RemoveFiles(key); }));
     Game().User->SyncForce();
     Events().Broadcast(AppEvents::PaymentSuccess, processing.PriceVO);
+}
+
+// A stop between the stored grant and the file's removal leaves a file for a purchase that the account holds.
+void PaymentService::ForgetGranted(const ProcessingModel& processing) {
+    if (!granted_.insert(processing.PendingPurchaseId).second) return;
+    AppLogger::LogCh(kChannel, "The purchase {} has been granted before", processing.PendingPurchaseId);
+    PlayerFiles::RemoveFiles(FileKey(processing.PendingPurchaseId));
 }
 
 void PaymentService::OnPurchaseFailed(const ProcessingModel& processing) {

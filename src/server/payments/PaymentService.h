@@ -8,7 +8,8 @@
 namespace Core {
 
 /// Keeps the prices and sells them. What the store has delivered is written to a file, reported to the game server and
-/// then granted, once. The file goes when the server holds the new balance; until then every start reports it again.
+/// then granted, once. The file goes when the server holds the new balance; until then every start reports it again,
+/// and the server's answer tells whether the grant is stored already.
 ///
 /// The four payment events carry the `std::shared_ptr<PriceModel>`. The shop and the offers call `PriceHelper`.
 class PaymentService final : public Engine::Tracked {
@@ -43,6 +44,8 @@ public:
     /// Reports the purchase, and after a failure keeps trying for three minutes.
     void ValidateOnServer(const ProcessingModel& processing);
     void OnPurchaseCompleted(const ProcessingModel& processing);
+    /// The server holds the grant already: the file goes, and nothing is granted.
+    void ForgetGranted(const ProcessingModel& processing);
     static void OnPurchaseFailed(const ProcessingModel& processing);
     static void OnPurchaseCanceled(const ProcessingModel& processing);
     /// The player hears nothing of it until a purchase fails.

@@ -5,6 +5,7 @@
 #include "core/GameCore.h"
 #include "core/events/AppEvents.h"
 #include "core/scenes/GameScenes.h"
+#include "core/scenes/LoadScene.h"
 #include "server/account/UserController.h"
 #include "slots/engine/data/SlotConfigError.h"
 #include "util/json/Serializer.h"
@@ -39,7 +40,19 @@ void SlotMainData::InitSlot() {
 }
 
 void SlotMainData::CheckSlotUnload(const std::string& sceneName) {
-    if (!BelongsToSlot(sceneName)) DestroySlot();
+    if (BelongsToSlot(sceneName)) return;
+    // The owed game's scene reads the table, the bet and the user data from here. If the slot was left during the
+    // icons' celebration, the game opens now rather than after it.
+    if (BonusGameState.IsOwed) {
+        BonusGameState.IsSlotLeft = true;
+        return OpenOwedBonusGame();
+    }
+    DestroySlot();
+}
+
+void SlotMainData::OpenOwedBonusGame() {
+    if (!BonusGameState.IsOwed || std::exchange(BonusGameState.IsOpened, true)) return;
+    Core::LoadScene::BonusGame(BonusGameState.SlotId);
 }
 
 void SlotMainData::DestroySlot() {

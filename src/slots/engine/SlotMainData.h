@@ -16,7 +16,7 @@
 namespace SlotsEngine {
 
 /// The state of the open slot, and the one way by which its wins reach the player's coins. It lasts through the slot's
-/// bonus game and ends when the player goes anywhere else.
+/// bonus game and ends when the player goes anywhere else, or, if a bonus game is owed then, once that has been paid.
 ///
 /// A win that has been shown is never lost: when the player leaves, the game pauses or a relogin begins, whatever of it
 /// is unpaid is credited and sent to the server, unless it belongs to a free-spin series, which stores its own.
@@ -27,6 +27,8 @@ public:
     /// Pays the shown win, saves the user data, broadcasts SlotUnload, which ends a mission, and destroys this object.
     void DestroySlot();
     void SyncSlotUserData();
+    /// Opens the scene of the owed bonus game, once.
+    void OpenOwedBonusGame();
 
     // The bet. Each setter broadcasts BetChanged.
 

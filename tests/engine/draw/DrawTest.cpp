@@ -8,6 +8,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/Mask.h"
 #include "engine/draw/Screen.h"
+#include "engine/draw/ScreenFill.h"
 #include "engine/draw/SortingGroup.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/widgets/Input.h"
@@ -163,6 +164,27 @@ TEST_F(DrawTest, LeavesOutWhatIsInactiveDisabledFlatFadedOrOffScreen) {
     AddSquare(5, {-51, 540, 0});
     AddSquare(6, {-49, 540, 0});
     EXPECT_THAT(DrawnIds(), ElementsAre(6));
+}
+
+TEST_F(DrawTest, AStackOfVeilsDimsTheViewOnceBehindTheTopOneAndABackdropIsNoVeil) {
+    const auto fill = [](int id, SortingLayer layer, bool veil) {
+        const auto screenFill = SceneObject::Create("Fill")->Add<ScreenFill>();
+        screenFill->Layer = layer;
+        screenFill->Veil = veil;
+        screenFill->Color.R = id / 255.f;  // as the squares tell themselves apart
+        return screenFill;
+    };
+    fill(1, SortingLayer::Background, false);
+    fill(2, SortingLayer::Popup, true);
+    const auto dialogDim = fill(3, SortingLayer::Front, true);
+    EXPECT_THAT(DrawnIds(), ElementsAre(1, 3));
+
+    // One that is faded out or gone leaves the dimming to the one below.
+    dialogDim->Color.A = 0;
+    EXPECT_THAT(DrawnIds(), ElementsAre(1, 2));
+    dialogDim->Color.A = 1;
+    dialogDim->Object().SetActive(false);
+    EXPECT_THAT(DrawnIds(), ElementsAre(1, 2));
 }
 
 TEST_F(DrawTest, MasksMakeWindowsAndHolesInTheirOwnBranchOnly) {

@@ -1,4 +1,5 @@
 #include "MissionFixture.h"
+#include "core/scenes/LoadScene.h"
 #include "core/scenes/SceneController.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/widgets/ProgressBar.h"
@@ -6,6 +7,7 @@
 #include "features/missions/view/StoryModePopup.h"
 #include "lobby/popups/ErrorPopup.h"
 #include "server/account/UserMissionData.h"
+#include "slots/view/hud/AutospinController.h"
 #include "slots/view/hud/SlotUIController.h"
 #include "slots/view/icons/IReelIcon.h"
 
@@ -134,6 +136,33 @@ TEST_F(MissionTypes, TheClockStartsWithTheFirstSpinAndALaterSpinEndsIt) {
     EXPECT_FALSE(IsCelebrating());
     StartSpin({kLoss});
     EXPECT_TRUE(WaitUntil(IsCelebrating));
+}
+
+TEST_F(MissionTypes, NoSpinIsChargedAtTheMissionsBetOnceThePlayerHasAskedToLeave) {
+    Begin(Mission("FreeMaxBetNTimes", kFar));
+    const int64_t coins = Coins();
+    // The player asks for the map just before a spin ends, and autospin would start the next.
+    Slot().StateMachine->Subscribe(SlotStates::LINES_REPRESENT_ANIMATION, Unowned([] { Core::LoadScene::Lobby(); }));
+    StartSpin({kLoss});
+    Slot().SlotComponents->AutospinController->SetAutospins(true);
+    RunToLobby();
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(TimesEntered(SlotStates::PRE_START), 1);
+}
+
+TEST_F(MissionTypes, ATimedMissionIsCompleteOnlyOnceMoreThanItsTimeLessHalfASecondHasPassed) {
+    for (const int64_t seconds : {30, 45, 60, 90, 120, 300}) {
+        SCOPED_TRACE(seconds);
+        Begin(Mission("FreeMaxBetNSec", seconds));
+        Spin({kLoss});
+        const Ref<MissionModel> mission = Manager().Model();
+        ASSERT_TRUE(WaitUntil([&] { return mission->GetTimeLeft() <= 0.5f; }, static_cast<double>(seconds)));
+        EXPECT_EQ(mission->GetTimeLeft(), 0.5f) << "the clock moves in half seconds";
+        EXPECT_FALSE(mission->IsComplete());
+        ASSERT_TRUE(WaitUntil([&] { return mission->GetTimeLeft() <= 0; }, 1));
+        EXPECT_TRUE(mission->IsComplete());
+        LeaveSlot();
+    }
 }
 
 TEST_F(MissionTypes, ARunOfWinsSurvivesLeavingAndPausingButNotALoss) {

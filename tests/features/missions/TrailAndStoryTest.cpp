@@ -1,10 +1,14 @@
 #include "MissionFixture.h"
 #include "engine/content/Resources.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/Screen.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "engine/text/Text.h"
 #include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Button.h"
 #include "features/missions/view/MissionsPopup.h"
 #include "features/missions/view/StoryModePopup.h"
+#include "lobby/widgets/WalletView.h"
 #include "util/text/StringUtils.h"
 
 namespace Testing {
@@ -34,23 +38,30 @@ protected:
         return heights;
     }
 
+    static std::string Ways() {
+        std::string ways;
+        for (const auto& trail : Shown<MissionTrail>()) ways += trail->IsLit() ? '*' : '.';
+        return ways;
+    }
+
     void OpenTrail() {
         MissionsManager::ShowMissionsPopup(true);
         RunFor(0.5);
     }
 };
 
-TEST_F(Trail, RunsUpToTheCurrentMissionAndAlwaysWindsTheSameWay) {
-    const std::tuple<int, std::string, size_t> cases[] = {
-        {1, "CLLLLL", 0}, {3, "DDCLLL", 2}, {6, "DDDDDC", 5}, {7, "DDDDDD", 5}};
+TEST_F(Trail, JoinsEveryMissionLitUpToTheCurrentOneAndAlwaysWindsTheSameWay) {
+    // A way to a mission that is done or current is lit (*), one to a locked mission dim (.).
+    const std::tuple<int, std::string, std::string> cases[] = {
+        {1, "CLLLLL", "....."}, {3, "DDCLLL", "**..."}, {6, "DDDDDC", "*****"}, {7, "DDDDDD", "*****"}};
     OpenTrail();
     const std::vector<float> heights = Heights();
-    for (const auto& [current, states, segments] : cases) {
+    for (const auto& [current, states, ways] : cases) {
         Tap("Close");
         User().SetCurrentMission(current);
         OpenTrail();
         EXPECT_EQ(States(), states);
-        EXPECT_EQ(Shown<MissionTrail>().size(), segments);
+        EXPECT_EQ(Ways(), ways);
         EXPECT_EQ(Heights(), heights);
         EXPECT_TRUE(current > 6 || CanTap("Movable/Play"));
     }
@@ -62,6 +73,44 @@ TEST_F(Trail, RunsUpToTheCurrentMissionAndAlwaysWindsTheSameWay) {
     const Vec2 end = strip.Object().ToWorld({0, strip.Size().y / 2, 0});
     EXPECT_LT(glm::distance(Vec2(strip.Object().Position()), (from + to) / 2.0f), 1);
     EXPECT_NEAR(glm::distance(end, to), entries[1]->GetHolder().Size().y / 2 - 10, 10);
+}
+
+TEST_F(Trail, ShowsTheWalletThatTheTopPanelCoversAndFollowsIt) {
+    User().SetCoins(1'234'567);
+    User().SetGems(89);
+    OpenTrail();
+    const auto wallet = Engine::FindInScene<MissionsPopup>()->Object().FindInChildren<View::WalletView>();
+    ASSERT_TRUE(wallet);
+    EXPECT_EQ(wallet->CoinsTxt->Content(), "1,234,567");
+    EXPECT_EQ(wallet->GemsTxt->Content(), "89");
+    EXPECT_TRUE(wallet->CoinsTxt->IsVisible());
+    User().SpendGems(9);
+    EXPECT_EQ(wallet->GemsTxt->Content(), "80");
+}
+
+TEST_F(Trail, OpensWithNoMedalCutByTheEdgeOfAWindowOfAnyShape) {
+    const glm::ivec2 windows[] = {{1920, 1080}, {1440, 1080}, {2520, 1080}};
+    for (const glm::ivec2 window : windows) {
+        Engine::Screen::SetPixelSize(window);
+        for (const int current : {1, 3, 4, 6}) {
+            User().SetCurrentMission(current);
+            OpenTrail();
+            const Engine::Rect view = Engine::Camera::VisibleWorld();
+            int whole = 0;
+            for (const auto& entry : Shown<MissionItemView>()) {
+                const Engine::Rect medal = entry->Holder->WorldBounds();
+                const bool inside = view.Contains(medal.Min) && view.Contains(medal.Max);
+                const bool outside = medal.Max.x < view.Min.x || medal.Min.x > view.Max.x;
+                EXPECT_TRUE(inside || outside) << "mission " << entry->MissionName->Content() << " of " << current
+                                               << " at " << window.x << " x " << window.y;
+                whole += inside;
+                if (entry->Button->IsRunning()) EXPECT_TRUE(inside) << "the current mission " << current;
+            }
+            EXPECT_GE(whole, 5);
+            Tap("Close");
+        }
+    }
+    Engine::Screen::SetPixelSize({1920, 1080});
 }
 
 TEST_F(Trail, CannotBeClosedWhileThePlanetGrows) {

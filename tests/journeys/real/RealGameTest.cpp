@@ -137,8 +137,10 @@ protected:
         for (const fs::path& file : FilesUnder(Home())) {
             EXPECT_FALSE(file.filename().string().starts_with(".draft") || file.extension() == ".tmp") << file;
         }
-        fmt::print("{} purchases paid, {} of them left pending by a kill, {} grants repeated; {} partial downloads\n",
-                   paid_.size(), leftPending_.size(), repeatedGrants_, partialDownloads_);
+        fmt::print(
+            "{} purchases paid, {} of them left pending by a kill, {} left pending after their grant was "
+            "stored; {} partial downloads\n",
+            paid_.size(), leftPending_.size(), grantedButPending_.size(), partialDownloads_);
     }
 
 private:
@@ -252,33 +254,38 @@ private:
         EXPECT_TRUE(Json::accept(bytes)) << file << " holds " << bytes;
     }
 
-    /// Every paid purchase is in the stored gems or in a file. It may be in both, and is then granted again.
+    /// Every paid purchase is either in the stored gems or in a file whose grant the server does not hold, and the
+    /// player's worth is exactly what was paid. A file whose grant is stored is deleted at the next start.
     void CheckPurchases() {
         const int64_t paidBefore = std::ssize(paid_);
         for (const ReceivedRequest& report : Server.Requests("api/payment")) {
             paid_.insert(Json::parse(report.Data.at("Receipts").get<std::string>()).at("TransactionID"));
         }
-        std::set<std::string> pending;
-        for (const fs::path& file : FilesUnder(Home())) {
-            if (IsPurchase(file)) pending.insert(Json::parse(ReadFile(file)).at("PendingPurchaseId"));
+        std::set<std::string> granted;
+        const Json payments = Server.AllStored(account_, Kind::Payment);
+        for (const auto& [receipt, payment] : payments.items()) {
+            if (payment.value("Granted", false)) granted.insert(payment.at("TransactionId"));
         }
-        paid_.insert(pending.begin(), pending.end());
-        leftPending_.insert(pending.begin(), pending.end());
+        std::set<std::string> owed;
+        for (const fs::path& file : FilesUnder(Home())) {
+            if (!IsPurchase(file)) continue;
+            const std::string id = Json::parse(ReadFile(file)).at("PendingPurchaseId");
+            paid_.insert(id);
+            (granted.contains(id) ? grantedButPending_ : leftPending_).insert(id);
+            if (!granted.contains(id)) owed.insert(id);
+        }
 
         const int64_t due = worth_ + (std::ssize(paid_) - paidBefore) * gemsInPack_;
-        const int64_t inFiles = std::ssize(pending) * gemsInPack_;
-        worth_ = Server.Stored(account_).at("Gems").get<int64_t>() + inFiles;
-        EXPECT_GE(worth_, due) << "a paid purchase is lost";
-        EXPECT_LE(worth_, due + inFiles) << "a purchase was granted again without cause";
-        repeatedGrants_ += (worth_ - due) / gemsInPack_;
+        worth_ = Server.Stored(account_).at("Gems").get<int64_t>() + std::ssize(owed) * gemsInPack_;
+        EXPECT_EQ(worth_, due) << (worth_ < due ? "a paid purchase is lost" : "a purchase was granted again");
     }
 
     std::string account_;
     int64_t gemsInPack_ = 0;
-    int64_t worth_ = 0;  // the stored gems and those of the pending purchases, at the last inspection
+    int64_t worth_ = 0;  // the stored gems and those of the purchases still owed, at the last inspection
     std::set<std::string> paid_;
     std::set<std::string> leftPending_;
-    int64_t repeatedGrants_ = 0;
+    std::set<std::string> grantedButPending_;
     int partialDownloads_ = 0;
 };
 

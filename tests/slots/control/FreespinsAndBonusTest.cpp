@@ -294,14 +294,25 @@ TEST_F(BonusGame, IsLeftOnceHoweverOftenThePlayerTaps) {
     EXPECT_EQ(Server.Requests("api/slots").size(), 1u);
 }
 
-TEST_F(BonusGame, DoesNotOpenOnceThePlayerHasLeftTheSlot) {
+TEST_F(BonusGame, IsPlayedAndPaidThoughThePlayerLeavesTheSlotBeforeItOpensAndThenEndsInTheLobby) {
     Open();
     StartSpin({kBonus});
     ASSERT_TRUE(WaitForState(SlotStates::FINAL_STEP));
+    Tap("ToMap");
+    EnterGame();
+    Tap("Blue");
+    ASSERT_TRUE(WaitForScene("Lobby"));
+    EXPECT_EQ(TakeLandedWin(), kLineWin);
+    EXPECT_EQ(Coins(), Ledger += kLineWin);
+    EXPECT_FALSE(SlotsEngine::SlotMainData::Active());
+    Step(3);
+    EXPECT_EQ(StoredCoins(), Ledger);
+
+    // The next visit is an ordinary one.
+    OpenSlot("Fixture");
+    Play({kLoss});
     LeaveSlot();
-    RunFor(10);
-    EXPECT_EQ(SceneController::CurrentSceneName(), "Lobby");
-    EXPECT_EQ(Coins(), Ledger + kLineWin);
+    EXPECT_EQ(Coins(), Ledger);
 }
 
 TEST_F(BonusGame, ATableThatCannotBePlayedIsLoggedPaysNothingAndEndsTheGame) {

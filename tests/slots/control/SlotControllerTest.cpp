@@ -209,7 +209,12 @@ TEST_F(SlotSpins, ASpinIsNotFinishedWhileItsBonusOrFreeSpinsAreToBePlayed) {
         StartSpin({window});
         ASSERT_TRUE(WaitForState(SlotStates::FINAL_STEP));
         EXPECT_EQ(seen, isFinished);
-        LeaveSlot();
+        Core::LoadScene::Lobby();
+        if (window == kBonus) {
+            ASSERT_TRUE(WaitForScene("BG_Fixture"));  // a won game is played even so
+            Tap("Blue");
+        }
+        RunToLobby();
     }
 }
 

@@ -1,4 +1,6 @@
+#include <chrono>
 #include <map>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -186,6 +188,15 @@ TEST_F(SlotLoading, AMissionHasItsOwnUserDataOnTheSameMachine) {
 }
 
 TEST_F(SlotLoading, SucceedsOnceAfterTheLaterAnswerAndTakesATimeOutForADisconnect) {
+    // The clock cannot wait for a held answer. It must not race ahead of the server either, or a request times out
+    // before its answer comes: so it goes at about the real pace until the answer that is not held is in.
+    const auto stepAtRealPaceUntil = [this](const std::function<bool()>& condition) {
+        for (int frame = 0; frame < 600 && !condition(); ++frame) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return condition();
+    };
     Runtime().SetWaitsForWork(false);
     Server.On("api/user-slot-data", 1).HoldAnswer();
     BaseSlotDataLoader loader(kSlotId);
@@ -193,18 +204,20 @@ TEST_F(SlotLoading, SucceedsOnceAfterTheLaterAnswerAndTakesATimeOutForADisconnec
     loader.OnSuccess.Add(Unowned([&] { ++successes; }));
 
     loader.Load(false);
-    ASSERT_TRUE(WaitUntil([&] { return loader.SlotBalance != nullptr; }));
+    ASSERT_TRUE(stepAtRealPaceUntil([&] { return loader.SlotBalance != nullptr; }));
     RunFor(1);
     EXPECT_EQ(successes, 0);
     Server.Release();
+    Runtime().SetWaitsForWork(true);
     ASSERT_TRUE(WaitUntil([&] { return successes > 0; }));
     RunFor(1);
     EXPECT_EQ(successes, 1);
 
+    Runtime().SetWaitsForWork(false);
     Server.On("api/slots", 1).Hang();
     BaseSlotDataLoader late(kSlotId);
     late.Load(false);
-    EXPECT_TRUE(WaitUntil([&] { return late.SlotUserData != nullptr; }));
+    EXPECT_TRUE(stepAtRealPaceUntil([&] { return late.SlotUserData != nullptr; }));
     EXPECT_TRUE(WaitUntil([] { return Core::PopupManager::HasPopup<View::DisconnectPopup>(); }, 25));
 }
 

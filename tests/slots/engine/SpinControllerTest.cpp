@@ -62,7 +62,7 @@ TEST_F(Spin, ALockedReelIsEmptyAndLeavesItsDrawToTheNext) {
     const BaseSpinResult result = Play({}, {.LockedReels = locked});
 
     EXPECT_EQ(result.Steps[0].Reels, (ReelMatrix{{-1, -1, -1}, {22, 21, 20}, {32, 31, 30}}));
-    EXPECT_EQ(result.Steps[0].LockedReels, locked);
+    EXPECT_THAT(result.Steps[0].LockedReels, ElementsAre(1, 0, 0));
 }
 
 TEST_F(Spin, TheRespinFlagLeavesTheBetsOwnStreamAlone) {
@@ -331,7 +331,7 @@ TEST(Rewards, ScattersPayByTheirNumberAnywhere) {
     const BaseSlotReward lone = calculator.Calculate({{1}, {1}, {1}, {1, 9}, {1}}, false, kBet);
     EXPECT_EQ(lone.TotalWin, 0);
     ASSERT_EQ(lone.Icons.size(), 1);
-    EXPECT_EQ(lone.Icons[0].Positions, (Cells{{3, 1}}));
+    EXPECT_THAT(lone.Icons[0].Positions, testing::ElementsAreArray(Cells{{3, 1}}));
 }
 
 TEST(Rewards, TwoScattersAreListedInTheOrderInWhichTheyAreMet) {
@@ -344,7 +344,7 @@ TEST(Rewards, TwoScattersAreListedInTheOrderInWhichTheyAreMet) {
     ASSERT_EQ(reward.Icons.size(), 2);
     EXPECT_EQ(reward.Icons[0].IconId, 2);
     EXPECT_EQ(reward.Icons[0].Win, 20 * kBet);
-    EXPECT_EQ(reward.Icons[1].Positions, (Cells{{2, 0}, {4, 0}}));
+    EXPECT_THAT(reward.Icons[1].Positions, testing::ElementsAreArray(Cells{{2, 0}, {4, 0}}));
     EXPECT_EQ(reward.TotalWin, 20 * kBet);
 }
 

@@ -220,6 +220,19 @@ TEST_F(WheelGame, ReturnsToTheSlotByItself) {
     ExpectBackAndPaid();
 }
 
+TEST_F(WheelGame, IsPlayedAndPaidThoughThePlayerTapsTheMapBeforeItOpens) {
+    WinTheBonus();
+    ASSERT_TRUE(WaitForState(SlotStates::FINAL_STEP));
+    Tap("ToMap");
+    ASSERT_TRUE(WaitForScene("BG_2_Service"));
+    Game = Engine::FindInScene<WheelBonusGameController>();
+    RunFor(1);
+    PlayOut();
+    ASSERT_TRUE(WaitForScene("Lobby", 60));
+    EXPECT_EQ(Coins(), Ledger += TakeLandedWin() + Total * Bet);
+    EXPECT_EQ(Finishes, 1);
+}
+
 TEST_F(WheelGame, ATableThatNeverEndsIsLoggedAndLeadsBackToTheSlot) {
     Server.EditData("slots/2_Service.json", [](Json& machine) {
         machine["AdditionalConfig"]["Bonus"]["EndCondition"] = {1, 1, 1, 1, 1, 1, 1, 0};

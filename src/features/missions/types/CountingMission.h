@@ -14,7 +14,7 @@ protected:
     }
 
 private:
-    double CalcProgress() const final { return static_cast<double>(count_) / static_cast<double>(Config().Value1); }
+    double Done() const final { return static_cast<double>(count_); }
     void UpdateFromUserMissionData() final { count_ = StoredCount(); }
 
     void SetCount(int64_t count) {

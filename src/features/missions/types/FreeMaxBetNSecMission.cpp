@@ -29,10 +29,6 @@ float FreeMaxBetNSecMission::GetTimeLeft() const {
     return static_cast<float>(static_cast<double>(Config().Value1) - curTime_);
 }
 
-double FreeMaxBetNSecMission::CalcProgress() const {
-    return curTime_ / static_cast<double>(Config().Value1);
-}
-
 void FreeMaxBetNSecMission::UpdateFromUserMissionData() {
     curTime_ = static_cast<double>(StoredCount());
 }

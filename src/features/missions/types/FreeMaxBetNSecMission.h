@@ -15,7 +15,7 @@ public:
     float GetTimeLeft() const override;
 
 private:
-    double CalcProgress() const override;
+    double Done() const override { return curTime_; }
     void UpdateFromUserMissionData() override;
 
     void CheckFirstSpin();

@@ -12,7 +12,9 @@ void MissionTrail::OnCreate() {
     tiles_ = Core::ReusableList(Tile, Ref(&RotatebleTrail->Object()));
 }
 
-void MissionTrail::Join(const Engine::AnchoredRect& from, const Engine::AnchoredRect& to) {
+void MissionTrail::Join(const Engine::AnchoredRect& from, const Engine::AnchoredRect& to, bool lit) {
+    isLit_ = lit;
+    Group->Color = lit ? Engine::Color{} : LockedColor;
     const Vec2 a = Object().ToLocal(from.Object().Position());
     const Vec2 b = Object().ToLocal(to.Object().Position());
     const float tile = Tile->Size().y;

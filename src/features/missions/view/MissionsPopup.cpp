@@ -26,7 +26,9 @@ constexpr float kShadowFadeSeconds = 0.4f;
 constexpr float kPlanetDelaySeconds = 0.2f;
 constexpr float kPlanetGrowSeconds = 0.7f;
 constexpr float kPlanetScale = 2;
-constexpr unsigned kDropRange = 620;  // design pixels by which an entry may hang below the row
+constexpr float kWidthTolerance = 0.5f;  // design pixels
+constexpr unsigned kDropRange = 620;     // design pixels by which an entry may hang below the row
+constexpr float kLeastEntryWidth = 360;  // design pixels: a medal's ribbon takes 320
 
 }  // namespace
 
@@ -84,6 +86,7 @@ void MissionsPopup::UpdateElements() {
     missionViews_.Trim(0);
     trailView_.Trim(0);
     const auto& missions = Game().MissionsManager->Missions();
+    laidOutWidth_ = 0;
     if (!MissionTemplate || !missions || missions->empty()) return;
 
     const Ref<SceneObject> content = &ContentParent->Object();
@@ -95,22 +98,39 @@ void MissionsPopup::UpdateElements() {
         const Ref<MissionItemView> entry = missionViews_.Add(content);
         entry->Show(mission, {0, -static_cast<float>(random() % kDropRange)});
         if (mission.Number == focusNumber) focus = entry;
-        if (!focus && &mission != &missions->back()) trailView_.Add(content);
+        if (&mission != &missions->back()) trailView_.Add(content);
     }
 
-    content->Find<Engine::RowLayout>()->Arrange();
     const auto& entries = missionViews_.List();
+    laidOutWidth_ = Viewport->Size().x;
+    entriesInView_ =
+        std::clamp(static_cast<int>(laidOutWidth_ / kLeastEntryWidth), 1, static_cast<int>(entries.size()));
+    for (const Ref<MissionItemView>& entry : entries) {
+        entry->Object().Find<Engine::AnchoredRect>()->SizeDelta.x = laidOutWidth_ / static_cast<float>(entriesInView_);
+    }
+    content->Find<Engine::RowLayout>()->Arrange();
     for (size_t i = 0; const Ref<MissionTrail>& trail : trailView_.List()) {
-        trail->Join(entries[i]->GetHolder(), entries[i + 1]->GetHolder());
+        trail->Join(entries[i]->GetHolder(), entries[i + 1]->GetHolder(), missions->at(i + 1).Number <= focusNumber);
         ++i;
     }
-    if (focus) ScrollTo(*focus);
+    if (focus) ScrollTo(static_cast<int>(std::ranges::find(entries, focus) - entries.begin()));
 }
 
-void MissionsPopup::ScrollTo(const MissionItemView& entry) {
-    Core::EngineExtensions::ScrollTo(Scroll->Object(), *Viewport, *ContentParent, entry.Object());
-    ContentParent->SetAnchoredPosition({ContentParent->AnchoredPosition().x, 0});
-    Scroll->SetValue(Scroll->Value());  // the first and the last entries cannot reach the middle
+void MissionsPopup::OnUpdate() {
+    AbstractPopup::OnUpdate();
+    if (laidOutWidth_ > 0 && std::abs(Viewport->Size().x - laidOutWidth_) > kWidthTolerance) UpdateElements();
+}
+
+// The view's edges fall between entries, so that no medal is cut, and the entry is as near the middle as the ends
+// allow.
+void MissionsPopup::ScrollTo(int index) {
+    const auto& entries = missionViews_.List();
+    const int count = static_cast<int>(entries.size());
+    const int first = std::clamp(index - (entriesInView_ - 1) / 2, 0, std::max(0, count - entriesInView_));
+    Core::EngineExtensions::ScrollTo(Scroll->Object(), *Viewport, *ContentParent, entries[first]->Object());
+    const float fromMiddle = (laidOutWidth_ - laidOutWidth_ / static_cast<float>(entriesInView_)) / 2;
+    ContentParent->SetAnchoredPosition({ContentParent->AnchoredPosition().x - fromMiddle, 0});
+    Scroll->SetValue(Scroll->Value());  // within the ends
 }
 
 }  // namespace SlotsEngine::Missions

@@ -15,7 +15,8 @@ class ScrollArea;
 
 namespace SlotsEngine::Missions {
 
-/// The current planet's trail: the planet grows in, and its missions line up across it on a strip that scrolls.
+/// The current planet's trail: the planet grows in, and its missions line up across it on a strip that scrolls. The
+/// entries share the view's width, so that a whole number of them shows; it lays them out anew when that changes.
 /// `MissionsManager::ShowMissionsPopup` opens it.
 class MissionsPopup final : public Core::AbstractPopup {
 public:
@@ -37,16 +38,20 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    void OnUpdate() override;
 
     void SetClosable(bool closable);
     Routine ShowPlanet();
-    void ScrollTo(const MissionItemView& entry);
+    /// To the entry of that index in the row.
+    void ScrollTo(int index);
 
     Core::ReusableList<MissionItemView> missionViews_;
     Core::ReusableList<MissionTrail> trailView_;
     Core::DisposeToken missionsLoaded_;
     Engine::Tween planetTween_;
     bool isFastShow_ = false;
+    float laidOutWidth_ = 0;  // of the view, in design pixels
+    int entriesInView_ = 1;
 
     BOOST_DESCRIBE_CLASS(MissionsPopup, (Core::AbstractPopup),
                          (MissionTemplate, TrailTemplate, ContentParent, Viewport, Scroll, Planet, Shadow), (), ())

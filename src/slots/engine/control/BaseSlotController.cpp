@@ -104,6 +104,7 @@ void BaseSlotController::SkipFinalStep() {
 void BaseSlotController::SpinPreStart() {
     if (SlotMain::Instance()->IsHeld()) return RefuseSpin();
     if (InFreespins() || Data().IsFreeBet) return StartSpin(0);
+    if (SlotMain::Instance()->IsLeaving()) return RefuseSpin();
 
     const int64_t price = Data().TotalBet();
     Core::Game().User->SpendCoins(price, Bind(this, [this, price] { StartSpin(price); }),

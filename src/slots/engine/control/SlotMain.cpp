@@ -18,6 +18,7 @@ void SlotMain::InitSlot() {
 
     StateMachine = std::make_unique<SlotStateMachine>();
     isHeld_ = false;
+    isLeaving_ = false;
     Core::Events().AddListenerOnce(Core::AppEvents::SceneChanged, Bind(this, &SlotMain::CheckSlotUnload));
     SingletonObject::Init();
 }
@@ -38,6 +39,11 @@ void SlotMain::Hold() {
     isHeld_ = true;
     SlotComponents->StopAutospin();
     StateMachine->Fire(SlotStateTrigger::HOLD);
+}
+
+void SlotMain::StopPaidSpins() {
+    isLeaving_ = true;
+    SlotComponents->StopAutospin();
 }
 
 }  // namespace SlotsEngine

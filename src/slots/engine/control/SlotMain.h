@@ -32,6 +32,10 @@ public:
     /// the controller `IsFinished`: free spins would press the refused button for ever.
     void Hold();
     bool IsHeld() const { return isHeld_; }
+    /// The player is leaving: autospin stops and no paid spin starts. The spin under way, and a series of free spins,
+    /// go on as usual until the scene goes.
+    void StopPaidSpins();
+    bool IsLeaving() const { return isLeaving_; }
 
     /// The outermost layer.
     Ref<ISlotController> SlotController;
@@ -49,6 +53,7 @@ private:
     void CheckSlotUnload(const std::string& sceneName);
 
     bool isHeld_ = false;
+    bool isLeaving_ = false;
 };
 
 }  // namespace SlotsEngine

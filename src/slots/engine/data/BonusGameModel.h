@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "slots/engine/data/BaseBonusBalance.h"
 #include "slots/engine/data/BaseSlotUserData.h"
@@ -14,6 +15,15 @@ struct BonusGameModel {
     explicit BonusGameModel(const std::shared_ptr<BaseSlotUserData>& slot) : UserData(slot, &slot->BgData()) {}
 
     bool InBonus = false;
+    /// Won and not yet credited by the game's scene. Until then leaving the slot keeps the slot's data, and the game
+    /// opens all the same: a won bonus game is always played and paid.
+    bool IsOwed = false;
+    /// Its scene has been asked for.
+    bool IsOpened = false;
+    /// The player left the slot while the game was owed, so the game ends in the lobby.
+    bool IsSlotLeft = false;
+    /// The game's scene is "BG_" and this.
+    std::string SlotId;
     BaseBonusBalance Balance;
     std::shared_ptr<BonusUserData> UserData = std::make_shared<BonusUserData>();
 };

@@ -23,6 +23,10 @@ struct SlotIconPosition {
     BOOST_DESCRIBE_CLASS(SlotIconPosition, (), (ReelId, Position), (), ())
 };
 
+/// A number for each reel, as a payline's rows or the reels that stand still: up to six are kept without allocating,
+/// for every step and winning line holds one.
+using ReelValues = boost::container::small_vector<int, 6>;
+
 /// A number for each cell of the reels: a window of icon ids, a lock grid or a mask. Reels may differ in their rows.
 /// In JSON it is an array of reels, each from the top row down.
 class ReelMatrix {

@@ -8,7 +8,7 @@
 namespace SlotsEngine {
 
 IconsMapModel::IconsMapModel(const ReelMatrix& reels, const Engine::OrderedMap<int, int>& sameIcons) {
-    entries_.reserve(reels.CellCount());
+    entries_.reserve(reels.CellCount());  // no allocation for a window that fits in place
     reels.ForEachCell([&](SlotIconPosition cell, int icon) {
         Add(icon, cell);
         if (const auto same = sameIcons.find(icon); same != sameIcons.end()) Add(same->second, cell);
@@ -37,9 +37,7 @@ std::vector<int> IconsMapModel::Keys() const {
 
 std::vector<SlotIconPosition> IconsMapModel::Cells(int icon) const {
     std::vector<SlotIconPosition> cells;
-    for (const Entry& entry : entries_) {
-        if (entry.Icon == icon) cells.push_back(entry.Cell);
-    }
+    ForEachCell(icon, [&](SlotIconPosition cell) { cells.push_back(cell); });
     return cells;
 }
 

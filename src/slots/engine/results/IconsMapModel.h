@@ -3,6 +3,8 @@
 #include <span>
 #include <vector>
 
+#include <boost/container/small_vector.hpp>
+
 #include "engine/base/OrderedMap.h"
 #include "engine/reflect/Json.h"
 #include "slots/engine/data/ReelMatrix.h"
@@ -27,6 +29,13 @@ public:
 
     std::vector<int> Keys() const;
     std::vector<SlotIconPosition> Cells(int icon) const;
+    /// Calls `visit` with each cell that shows `icon`, in the order of `Cells(icon)`, without listing them.
+    template <class Visit>
+    void ForEachCell(int icon, Visit&& visit) const {
+        for (const Entry& entry : entries_) {
+            if (entry.Icon == icon) visit(entry.Cell);
+        }
+    }
     /// Icon by icon in the map's order, whatever the order of `icons`.
     std::vector<SlotIconPosition> Cells(std::span<const int> icons) const;
 
@@ -36,8 +45,9 @@ private:
         SlotIconPosition Cell;
     };
 
-    // Every step makes a map and few are asked for more than counts, so the cells are grouped only on demand.
-    std::vector<Entry> entries_;
+    // Every step makes a map and few are asked for more than counts, so the cells are grouped only on demand. A window
+    // of up to 25 cells, with a few icons listed twice, is kept without allocating.
+    boost::container::small_vector<Entry, 30> entries_;
 };
 
 }  // namespace SlotsEngine

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <boost/container/small_vector.hpp>
 
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Json.h"
@@ -20,8 +23,8 @@ struct IconReward {
     int IconId = 0;
     Core::RewardType RewardType = Core::RewardType::Coins;
     int64_t Win = 0;
-    /// The cells that earned it, reel by reel.
-    std::vector<SlotIconPosition> Positions;
+    /// The cells that earned it, reel by reel; a few are kept without allocating.
+    boost::container::small_vector<SlotIconPosition, 5> Positions;
 
     BOOST_DESCRIBE_CLASS(IconReward, (), (IconId, RewardType, Win, Positions), (), ())
 };
@@ -30,7 +33,7 @@ struct IconReward {
 struct BaseSlotReward {
     /// Coins only; prizes of other kinds are just listed.
     int64_t TotalWin = 0;
-    std::vector<IconReward> Icons;
+    boost::container::small_vector<IconReward, 2> Icons;
 
     BOOST_DESCRIBE_CLASS(BaseSlotReward, (), (TotalWin, Icons), (), ())
 };
@@ -66,7 +69,10 @@ public:
     /// Whether there was one to remove.
     template <class Calculator>
     bool Remove() {
-        return std::erase_if(entries_, [](const Entry& entry) { return entry.Calculator == KeyOf<Calculator>(); }) > 0;
+        const auto removed = std::ranges::remove(entries_, KeyOf<Calculator>(), &Entry::Calculator);
+        if (removed.empty()) return false;
+        entries_.erase(removed.begin(), removed.end());
+        return true;
     }
 
     int64_t TotalPayout() const;
@@ -86,7 +92,8 @@ private:
     const BaseSlotReward* Find(std::string_view calculator) const;
     void Insert(std::string_view calculator, BaseSlotReward reward);
 
-    std::vector<Entry> entries_;
+    // Every step of a machine with prizes or scatters holds one or two, so they are kept without allocating.
+    boost::container::small_vector<Entry, 2> entries_;
 };
 
 }  // namespace SlotsEngine

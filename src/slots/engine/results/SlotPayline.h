@@ -23,7 +23,7 @@ struct SlotPayline {
     /// For a bet of one.
     int64_t IconWin = 0;
     /// The row that the line passes through on each reel.
-    std::vector<int> Line;
+    ReelValues Line;
 
     /// The rows of the run, from reel 0 on. A locked reel inside the run takes a place here although it did not count.
     std::span<const int> WinningRows() const { return std::span(Line).first(IconsCount); }

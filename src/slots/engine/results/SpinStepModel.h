@@ -29,7 +29,7 @@ struct SpinStepModel {
     /// axis before it. Absent if nothing was locked or blown.
     std::optional<ReelMatrix> LockedIcons;
     /// 1 for each reel that stands still.
-    std::vector<int> LockedReels;
+    ReelValues LockedReels;
     IconsMapModel IconMap;
 
     void SetPaylines(PaylinesResultModel lines);

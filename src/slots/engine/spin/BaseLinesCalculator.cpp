@@ -122,7 +122,8 @@ PaylinesResultModel BaseLinesCalculator::Calculate(const ReelMatrix& reels, cons
         if (win == 0) continue;
 
         result.TotalWin += win;
-        result.Lines.push_back({lineId, SlotLineDirection::Ltr, run.Icon, run.Count, win, line});
+        if (result.Lines.empty()) result.Lines.reserve(lines.Lines->size());  // one allocation for all the wins
+        result.Lines.push_back({lineId, SlotLineDirection::Ltr, run.Icon, run.Count, win, {line.begin(), line.end()}});
         result.WinMatrix.ApplyPos(1, result.Lines.back().WinningRows());
     }
     return result;
@@ -133,7 +134,12 @@ SlotPayline BaseLinesCalculator::CalculateLine(const ReelMatrix& reels, int line
     const std::vector<int>& line = layout.Paylines.at(lineId);
     if (const auto fault = FaultOf(layout.Rows, line, lineId)) throw *fault;
     const Run run = FindRun(Window(reels, mode, layout.ReelCount()), line);
-    return {lineId, SlotLineDirection::Ltr, run.Icon, run.Count, PayoutOf(run, layout.ReelCount()), line};
+    return {lineId,
+            SlotLineDirection::Ltr,
+            run.Icon,
+            run.Count,
+            PayoutOf(run, layout.ReelCount()),
+            {line.begin(), line.end()}};
 }
 
 BaseLinesCalculator::Run BaseLinesCalculator::FindRun(const Window& window, std::span<const int> line) const {

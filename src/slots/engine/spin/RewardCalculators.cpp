@@ -1,6 +1,7 @@
 #include "slots/engine/spin/RewardCalculators.h"
 
 #include <algorithm>
+#include <span>
 
 #include "slots/engine/data/BaseSlotBalance.h"
 #include "slots/engine/data/SlotConfigError.h"
@@ -11,7 +12,7 @@ namespace {
 
 constexpr int kPrizeRow = 1;
 
-int64_t CoinsOf(const std::vector<IconReward>& icons) {
+int64_t CoinsOf(std::span<const IconReward> icons) {
     int64_t coins = 0;
     for (const IconReward& icon : icons) {
         if (icon.RewardType == Core::RewardType::Coins) coins += icon.Win;
@@ -22,7 +23,7 @@ int64_t CoinsOf(const std::vector<IconReward>& icons) {
 }  // namespace
 
 BaseSlotReward BaseRewardCalculator::Calculate(const ReelMatrix& reels, bool isFreespin, int64_t /*bet*/) const {
-    std::vector<IconReward> icons;
+    decltype(BaseSlotReward::Icons) icons;
     for (int reel = 0; reel < balance_.Layout(isFreespin).ReelCount(); ++reel) {
         for (int row = 0; row < reels.RowCount(reel); ++row) {
             const int icon = reels.At(reel, row);

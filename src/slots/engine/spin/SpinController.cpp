@@ -132,7 +132,8 @@ SpinStepModel SpinController::EvaluateWindow(const SpinRequest& request) {
     step.LockedReels.assign(request.Mode.LockedReels.begin(), request.Mode.LockedReels.end());
     step.IconMap = IconsMapModel(slotReels_, config.SpecialIcons.SameIcons);
 
-    if (config.SpecialMechanics.Wild_3x3()) {
+    // Listing the cells allocates, so a window without the wild is not asked for them.
+    if (config.SpecialMechanics.Wild_3x3() && step.IconMap.ContainsAnyKey(config.SpecialIcons.Wild3x3Icons)) {
         for (const SlotIconPosition cell : step.IconMap.Cells(config.SpecialIcons.Wild3x3Icons)) {
             if (cell.Position == kWild3x3Row) CloneIcons(slotReels_, cell, kWild3x3Zone);
         }

@@ -17,7 +17,7 @@ constexpr int kMostFreespins = 11;
 constexpr size_t kFullReelAwardEntry = 1;
 
 void LockCells(ReelMatrix& locks, const IconsMapModel& icons, int icon) {
-    for (const auto [reel, row] : icons.Cells(icon)) locks.At(reel, row) = 1;
+    icons.ForEachCell(icon, [&](SlotIconPosition cell) { locks.At(cell.ReelId, cell.Position) = 1; });
 }
 
 /// Only the first id of a list blows, and only where no wild has spread over it.

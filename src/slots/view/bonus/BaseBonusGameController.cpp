@@ -71,15 +71,18 @@ void BaseBonusGameController::PreCalculateWin() {
 }
 
 bool BaseBonusGameController::DrawAndCreditWin() {
+    BonusGameModel& bonus = BonusGameStatus();
     try {
         PreCalculateWin();
     } catch (const SlotConfigError& error) {
+        bonus.IsOwed = false;
         Core::AppLogger::LogErrorCh(SlotsLoggerChannels::SlotsGlobal, "{}", error.what());
         BaseBonusGameController::EndBonusGame();
         return false;
     }
+    bonus.IsOwed = false;
     Core::UserController& user = *Core::Game().User;
-    user.SetCoins(user.Coins() + BonusGameStatus().UserData->CurrentWin());
+    user.SetCoins(user.Coins() + bonus.UserData->CurrentWin());
     return true;
 }
 
@@ -142,9 +145,10 @@ void BaseBonusGameController::EndBonusGame() {
     if (std::exchange(isLeaving_, true)) return;
     Core::Events().Broadcast(Core::AppEvents::BonusGameFinished);
 
-    // The slot's data is gone if the player was leaving just as the game opened.
-    const auto slot = SlotMainData::Instance()->SlotModel;
-    slot ? Core::LoadScene::Slot(slot->SlotId) : Core::LoadScene::Lobby();
+    // The slot's data is gone if the game was opened without one, as a developer may.
+    const SlotMainData& data = *SlotMainData::Instance();
+    const bool isBackToSlot = data.SlotModel && !data.BonusGameState.IsSlotLeft;
+    isBackToSlot ? Core::LoadScene::Slot(data.SlotModel->SlotId) : Core::LoadScene::Lobby();
 }
 
 void BaseBonusGameController::OnDestroy() {

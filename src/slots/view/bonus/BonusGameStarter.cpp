@@ -1,31 +1,32 @@
 #include "slots/view/bonus/BonusGameStarter.h"
 
-#include "core/scenes/LoadScene.h"
 #include "core/timers/IDelayedCallService.h"
 #include "slots/engine/SlotMainData.h"
 #include "slots/view/icons/SoundIcons.h"
 
 namespace SlotsEngine {
 
-BonusGameStarter::BonusGameStarter(std::string slotId) : slotId_(std::move(slotId)) {
+BonusGameStarter::BonusGameStarter(std::string slotId) {
     SlotMainData& data = *SlotMainData::Instance();
     const BaseAdditionalConfig& config = data.SlotModel->AdditionalConfig;
-    data.BonusGameState.Balance = config.Bonus;
-    data.BonusGameState.UserData->SetCurrentWin(data.Win());
-    data.BonusGameState.InBonus = true;
+    BonusGameModel& bonus = data.BonusGameState;
+    bonus.Balance = config.Bonus;
+    bonus.UserData->SetCurrentWin(data.Win());
+    bonus.InBonus = true;
+    bonus.IsOwed = true;
+    bonus.IsOpened = false;
+    bonus.IsSlotLeft = false;
+    bonus.SlotId = std::move(slotId);
     data.SyncSlotUserData();
 
     const float seconds = animatedIcons_.Animate<IconBonus>(config.SpecialIcons.BonusIcons);
     if (animatedIcons_.IsEmpty()) {
-        OpenGame();
-    } else {
-        Core::Timers().DelayedCall(seconds, Bind(this, &BonusGameStarter::OpenGame));
+        data.OpenOwedBonusGame();
+        return;
     }
-}
-
-void BonusGameStarter::OpenGame() {
-    animatedIcons_.Stop();
-    Core::LoadScene::BonusGame(slotId_);
+    // Bound to the slot's data, which outlives the slot's scene while the game is owed.
+    Core::Timers().DelayedCall(seconds, Bind(this, &BonusGameStarter::StopIcons));
+    Core::Timers().DelayedCall(seconds, Bind(&data, &SlotMainData::OpenOwedBonusGame));
 }
 
 }  // namespace SlotsEngine

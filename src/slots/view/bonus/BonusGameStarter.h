@@ -6,16 +6,15 @@
 
 namespace SlotsEngine {
 
-/// Making one saves the slot's state, lets the bonus icons celebrate and then opens the slot's bonus game. If it is
-/// destroyed before that, as it is when the player leaves the slot, no game opens.
+/// Making one saves the slot's state, lets the bonus icons celebrate and then opens the slot's bonus game. The game is
+/// owed from then on: it opens even if the player leaves the slot meanwhile, which ends only the celebration.
 class BonusGameStarter final : public Engine::Tracked {
 public:
     explicit BonusGameStarter(std::string slotId);
 
 private:
-    void OpenGame();
+    void StopIcons() { animatedIcons_.Stop(); }
 
-    std::string slotId_;
     AwardIcons animatedIcons_;
 };
 

@@ -22,7 +22,7 @@ const BaseSpecialIcons& SpecialIcons() {
     return SlotMainData::Instance()->SlotModel->AdditionalConfig.SpecialIcons;
 }
 
-void Append(std::vector<SlotIconPosition>& cells, const std::vector<SlotIconPosition>& more) {
+void Append(std::vector<SlotIconPosition>& cells, std::span<const SlotIconPosition> more) {
     cells.insert(cells.end(), more.begin(), more.end());
 }
 
