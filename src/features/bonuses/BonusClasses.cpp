@@ -3,6 +3,7 @@
 #include "engine/reflect/ClassTable.h"
 #include "engine/text/Text.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/ScrollArea.h"
 #include "features/bonuses/AdsBonusItem.h"
 #include "features/bonuses/BonusItemController.h"
 #include "features/bonuses/BonusRoomController.h"

@@ -1,5 +1,7 @@
 #include "features/bonuses/BonusItemController.h"
 
+#include "core/GameCore.h"
+#include "core/sound/SoundManager.h"
 #include "engine/text/Text.h"
 #include "engine/widgets/Button.h"
 #include "features/offers/BaseOfferManager.h"
@@ -91,7 +93,12 @@ void BonusItemController::BonusUnlocked() {
 }
 
 void BonusItemController::ClickUnlock() {
-    if (IOfferStrategy* strategy = Strategy()) strategy->ClickUnlock();
+    IOfferStrategy* strategy = Strategy();
+    if (!strategy) return;
+    const bool wasActive = IsActive();
+    strategy->ClickUnlock();
+    // Too few gems unlock nothing, and are answered by the shop instead.
+    if (!wasActive && IsActive() && UnlockSound && Core::GameCore::Active()) Core::Sound().PlaySfx(UnlockSound);
 }
 
 }  // namespace Features

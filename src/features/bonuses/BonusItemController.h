@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/sound/AudioClipObject.h"
 #include "engine/objects/Component.h"
 
 namespace Engine {
@@ -47,6 +48,8 @@ public:
 
     Ref<Engine::Button> UnlockButton;
     Ref<Engine::Text> UnlockTxt;
+    /// Optional: played when gems have unlocked the bonus.
+    Core::SoundClip UnlockSound;
 
 private:
     void OnCreate() override;
@@ -57,7 +60,8 @@ private:
 
     Ref<BaseOfferManager> bonusItemManager_;
 
-    BOOST_DESCRIBE_CLASS(BonusItemController, (Engine::Component), (PromoId, Timer, UnlockButton, UnlockTxt), (), ())
+    BOOST_DESCRIBE_CLASS(BonusItemController, (Engine::Component),
+                         (PromoId, Timer, UnlockButton, UnlockTxt, UnlockSound), (), ())
 };
 
 }  // namespace Features

@@ -5,6 +5,7 @@
 #include "core/GameCore.h"
 #include "core/events/AppEvents.h"
 #include "engine/reflect/Instantiate.h"
+#include "engine/widgets/ScrollArea.h"
 #include "features/bonuses/BonusItem.h"
 #include "features/framework/FeaturesCollection.h"
 #include "features/offers/BaseOfferManager.h"
@@ -73,6 +74,7 @@ void BonusRoomController::InitOneItem(const std::string& promoId, const Ref<Base
     const float height = manager->IsActive() ? ItemHeight : 0;
     rows_.push_back({row, height});
     currentY_ -= height;
+    FitScroll();
 }
 
 std::vector<Ref<BonusItem>> BonusRoomController::BonusItems() const {
@@ -104,6 +106,15 @@ void BonusRoomController::HideItems(const std::vector<std::string>& promoIds) {
         if (lift > 0) object.SetLocalPosition(object.LocalPosition() + Engine::Vec3(0, lift, 0));
         ++row;
     }
+    FitScroll();
+}
+
+// The list is as long as the heights its rows take; a shorter one springs back within the new range.
+void BonusRoomController::FitScroll() {
+    if (!Scroll) return;
+    float length = 0;
+    for (const Row& row : rows_) length += row.Height;
+    Scroll->ContentLength = length;
 }
 
 }  // namespace Features

@@ -6,6 +6,10 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/objects/Component.h"
 
+namespace Engine {
+class ScrollArea;
+}
+
 namespace Features {
 
 class BaseOfferManager;
@@ -31,12 +35,15 @@ public:
     std::vector<Ref<BonusItem>> BonusItemsTemplates;
     /// Nothing in the game sets it.
     bool IsPreloading = false;
+    /// Optional: scrolls the holder, and is told how long the list is whenever a row comes or goes.
+    Ref<Engine::ScrollArea> Scroll;
 
 private:
     void OnCreate() override;
     void OnDestroy() override;
 
     void UpdateItem(const std::string& promoId);
+    void FitScroll();
 
     struct Row {
         Ref<BonusItem> Item;
@@ -48,7 +55,7 @@ private:
     float currentY_ = 0;
 
     BOOST_DESCRIBE_CLASS(BonusRoomController, (Engine::Component),
-                         (BonusItemsHolder, ItemHeight, BonusItemsTemplates, IsPreloading), (), ())
+                         (BonusItemsHolder, ItemHeight, BonusItemsTemplates, IsPreloading, Scroll), (), ())
 };
 
 }  // namespace Features

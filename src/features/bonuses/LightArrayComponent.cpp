@@ -1,5 +1,7 @@
 #include "features/bonuses/LightArrayComponent.h"
 
+#include "core/GameCore.h"
+#include "core/sound/SoundManager.h"
 #include "engine/base/Clock.h"
 #include "lobby/effects/ShaderOverlayConfigComponent.h"
 #include "util/log/AppLogger.h"
@@ -38,6 +40,7 @@ void LightArrayComponent::SetActive(bool value) {
         if (row->empty()) continue;
         (value ? row->front() : row->back()).State = value ? States::LightingUp : States::FadingOut;
     }
+    if (value && !isLightingUp_ && LightUpSound && Core::GameCore::Active()) Core::Sound().PlaySfx(LightUpSound);
     isAnimating_ = true;
     isLightingUp_ = value;
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/sound/AudioClipObject.h"
 #include "engine/base/Event.h"
 #include "engine/objects/Component.h"
 
@@ -30,6 +31,8 @@ public:
     Ref<SceneObject> RightConteiner;
     float Multiply = 1.8f;  // intensity of a lit bulb
     float LightTime = 2;    // seconds the right row takes
+    /// Optional: played as the rows begin to light.
+    Core::SoundClip LightUpSound;
 
 private:
     struct Bulb {
@@ -51,8 +54,8 @@ private:
     bool isAnimating_ = false;
     bool isLightingUp_ = false;
 
-    BOOST_DESCRIBE_CLASS(LightArrayComponent, (Engine::Component), (LeftConteiner, RightConteiner, Multiply, LightTime),
-                         (), ())
+    BOOST_DESCRIBE_CLASS(LightArrayComponent, (Engine::Component),
+                         (LeftConteiner, RightConteiner, Multiply, LightTime, LightUpSound), (), ())
 };
 
 }  // namespace Features

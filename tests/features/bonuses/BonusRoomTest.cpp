@@ -2,10 +2,12 @@
 
 #include "core/events/AppEvents.h"
 #include "core/scenes/SceneController.h"
+#include "core/sound/SoundManager.h"
 #include "engine/base/Clock.h"
 #include "engine/objects/World.h"
 #include "engine/text/Text.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/ScrollArea.h"
 #include "features/bonuses/AdsBonusItem.h"
 #include "features/bonuses/BonusItemController.h"
 #include "features/bonuses/BonusRoomController.h"
@@ -13,7 +15,10 @@
 #include "features/bonuses/HourlyBonusFirst.h"
 #include "features/framework/FeaturesCollection.h"
 #include "features/offers/AdsBonusStrategy.h"
+#include "features/offers/BaseBonusOfferPopup.h"
 #include "features/offers/BaseOfferManager.h"
+#include "features/offers/MultiItemOfferController.h"
+#include "features/offers/OfferBuyItem.h"
 #include "platform/IRewardedAds.h"
 #include "platform/Services.h"
 #include "platform/desktop/DesktopRewardedAds.h"
@@ -32,6 +37,10 @@ using testing::Pair;
 
 constexpr char kHourly[] = "HourlyBonus_First";
 constexpr char kAds[] = "AdsBonus";
+constexpr char kWelcome[] = "WelcomeOffer";
+constexpr char kPacks[] = "SupplyPacks";
+constexpr char kSurvey[] = "Survey";
+constexpr char kSocial[] = "SocialBonus";
 
 class BonusRoom : public Testing::LobbyFixture {
 protected:
@@ -62,6 +71,26 @@ protected:
                 shipped.push_back(offer);
             }
         });
+    }
+
+    /// Every shipped offer is open to the player, whatever the mission.
+    void OpenEveryOffer() {
+        Server.EditData("offers.json", [](Json& shipped) {
+            for (Json& offer : shipped) offer.erase("MinMission");
+        });
+        RestartGame();
+        RunToLobby();
+    }
+
+    /// Drags the list until the row's button can be tapped, a row's height at a time.
+    void ScrollTo(const std::string& promoId) {
+        for (int drag = 0; drag < 8 && !CanTap(Row(promoId)->Button); ++drag) {
+            const Engine::Rect window = Room()->Scroll->Area();
+            const float middle = Room()->Object().Position().y + (window.Min.y + window.Max.y) / 2;
+            const float way = Row(promoId)->Object().Position().y < middle ? 1 : -1;
+            Drag(Room()->Scroll, {0, way * Room()->ItemHeight});
+            RunFor(1);
+        }
     }
 
     std::vector<std::pair<std::string, float>> Rows() const {
@@ -132,6 +161,54 @@ TEST_F(BonusRoom, ClosesTheGapOfARowThatGoesButNotOfAComingSoonRowThatTookNoHeig
     EXPECT_THAT(Rows(), ElementsAre(Pair(kHourly, 0), Pair(kAds, -1), Pair("Last", -2)));
 }
 
+TEST_F(BonusRoom, ScrollsEveryOfferIntoReachAndOpensEachRowsOwnOffer) {
+    OpenEveryOffer();
+    EnterRoom();
+    EXPECT_THAT(Rows(), ElementsAre(Pair(kHourly, 0), Pair(kAds, -1), Pair(kWelcome, -2), Pair(kPacks, -3),
+                                    Pair(kSurvey, -4), Pair(kSocial, -5)));
+    EXPECT_EQ(Room()->Scroll->ScrollRange() + Room()->Scroll->Area().Size().y, 6 * Room()->ItemHeight);
+    EXPECT_FALSE(CanTap(Row(kSocial)->Button)) << "the last row is below the window at first";
+    Screenshot("bonus-room-every-offer");
+
+    for (const char* promoId : {kSocial, kWelcome, kSurvey, kPacks}) {
+        ScrollTo(promoId);
+        Tap(Row(promoId)->Button);
+        RunFor(1);
+        const Ref popup = FindInScene<BaseBonusOfferPopup>();
+        ASSERT_TRUE(popup) << promoId;
+        EXPECT_EQ(popup->PromoId, promoId);
+        popup->ClosePopup(false);
+        RunFor(0.5);
+    }
+    EXPECT_FALSE(CanTap(Row(kHourly)->Button)) << "scrolled away";
+    ScrollTo(kHourly);
+    EXPECT_TRUE(CanTap(Row(kHourly)->Button));
+}
+
+// Bought in the room, the packs leave it: the rows below close the gap and the list is a row shorter.
+TEST_F(BonusRoom, DropsTheRowOfAnOfferBoughtFromIt) {
+    OpenEveryOffer();
+    EnterRoom();
+    const float range = Room()->Scroll->ScrollRange();
+    const int64_t coins = Game().User->Coins();
+    ScrollTo(kPacks);
+    Tap(Row(kPacks)->Button);
+    RunFor(1);
+    const Ref packs = FindInScene<MultiItemOfferController>();
+    ASSERT_TRUE(packs);
+    Tap(packs->BuyItems.at(0)->BuyButton);
+    RunFor(0.5);
+    Tap("StoreSheet/Window/Accept");
+    RunFor(2);
+    Tap("Collect");
+    RunFor(1);
+
+    EXPECT_GT(Game().User->Coins(), coins);
+    EXPECT_THAT(Rows(), ElementsAre(Pair(kHourly, 0), Pair(kAds, -1), Pair(kWelcome, -2), Pair(kSurvey, -3),
+                                    Pair(kSocial, -4)));
+    EXPECT_EQ(Room()->Scroll->ScrollRange(), range - Room()->ItemHeight);
+}
+
 TEST_F(BonusRoom, DropsItsShieldAndSlidesItsTilesOutPairByPair) {
     Tap("Bonus");
     ASSERT_TRUE(WaitUntil([] { return bool(FindInScene<BonusRoomTopPanelController>()); }, 10));
@@ -151,6 +228,7 @@ TEST_F(BonusRoom, DropsItsShieldAndSlidesItsTilesOutPairByPair) {
     const auto at = [&](double seconds) { RunFor(start + seconds - Engine::Clock::GameTime()); };
 
     at(0.55);  // the shield falls; no tile has moved
+    EXPECT_TRUE(Core::Sound().SfxIsPlaying("RoomIntro"));
     EXPECT_LT(y(), shieldFrom - 50);
     for (size_t pair = 0; pair < 4; ++pair) EXPECT_EQ(moved(pair), std::pair(0.0f, 0.0f)) << pair;
     at(0.8);  // the shield has bounced back; the first pair is out, the last has not begun

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/sound/SoundManager.h"
 #include "engine/base/Clock.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/objects/World.h"
@@ -124,6 +125,7 @@ TEST_F(PrizeMachine, PaysItsMiddleRowOnceAndCoolsDownEvenWhenLeftDuringTheFade) 
 TEST_F(PrizeMachine, SellsAnUnlockForGemsAtAPriceThatGrowsToItsMaximum) {
     Open();
     ASSERT_TRUE(IsLit());
+    EXPECT_FALSE(Core::Sound().SfxIsPlaying("Unlock")) << "a machine that opens playable was not unlocked";
     const int64_t gems = Game().User->Gems();
     int64_t paid = 0;
     for (const int64_t price : {10, 15, 20, 20}) {
@@ -131,6 +133,7 @@ TEST_F(PrizeMachine, SellsAnUnlockForGemsAtAPriceThatGrowsToItsMaximum) {
         ASSERT_FALSE(CanSpin()) << price;
         EXPECT_EQ(Panel()->UnlockTxt->Content(), std::to_string(price));
         Tap("Unlock/Buy");
+        EXPECT_TRUE(Core::Sound().SfxIsPlaying("Unlock")) << price;
         paid += price;
         EXPECT_EQ(Game().User->Gems(), gems - paid);
         EXPECT_TRUE(IsLit()) << price;
@@ -262,6 +265,7 @@ TEST_F(PrizeMachine, LightsEightBulbsARowInAboutTwoSecondsWithOneEvent) {
     Bulbs()->AnimationFinished.Add(Unowned([&](bool isLit) { finished.push_back(isLit); }));
     const double start = Engine::Clock::GameTime();
     Bulbs()->SetActive(true);
+    EXPECT_TRUE(Core::Sound().SfxIsPlaying("BulbsLight"));
     ASSERT_TRUE(WaitUntil([] { return !Bulbs()->IsAnimating(); }, 4));
     EXPECT_THAT(Engine::Clock::GameTime() - start, testing::AllOf(testing::Ge(2.0), testing::Le(2.2)));
     RunFor(0.5);
