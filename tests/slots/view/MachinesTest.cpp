@@ -104,7 +104,8 @@ TEST_P(EveryMachine, KeepsItsFeaturesWithinReachAndApart) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Machines, EveryMachine, testing::Values("1_Vivudar", "2_Service", "3_Moon", "4_Mars", "5_Meteor"),
+INSTANTIATE_TEST_SUITE_P(Machines, EveryMachine,
+                         testing::Values("1_Vivudar", "2_Service", "3_Moon", "4_Mars", "5_Meteor"),
                          [](const auto& info) { return info.param.substr(2); });
 
 TEST_F(Machines, TheWorkshopsBarLightsALampForEachWinAndNamesTheRealPrizes) {
