@@ -78,7 +78,7 @@ private:
         int64_t Win = 0;       // the running win
         int64_t Credited = 0;  // of that, what the coins have received
         bool HasEnded = false;
-};
+    };
 
     /// The player's standing with an hourly prize machine.
     struct Bonus {
@@ -138,7 +138,7 @@ private:
     std::map<std::string, Json> gifts_;
     std::map<std::string, Json> prices_;
     std::map<int, Json> missions_;
-    std::map<std::string, Json> offerRewards_;  // of those that pay for a deed, not a purchase
+    std::map<std::string, Json> offerRewards_;   // of those that pay for a deed, not a purchase
     std::map<std::string, Json> prizeMachines_;  // by promo id, which is also the slot's id
     std::map<std::string, Json> offers_;
     int defaultCooldown_ = 0;  // seconds

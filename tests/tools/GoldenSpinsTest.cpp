@@ -15,12 +15,9 @@ namespace {
 /// the spin was made fast. A change that alters any outcome, however rare, changes its machine's digest. A new
 /// machine is added here with the digest that the test prints for it.
 const std::map<std::string, std::string> kGoldenRuns = {
-    {"1_Vivudar", "3d923a39b3091c330c13a5ccfce4fcfd"},
-    {"2_Service", "ef4a71b71d367256e8b8b4614578b83c"},
-    {"3_Moon", "eb5d4c8fea1925e38e321aec6aff754f"},
-    {"4_Mars", "3921db655aa4f617fb3bf118b3fe34a1"},
-    {"5_Meteor", "94786d2947036c587bba78d53ab700cc"},
-    {"HourlyBonus_First", "62c9584a9038eef59f5e0b2c10e5b9f7"},
+    {"1_Vivudar", "3d923a39b3091c330c13a5ccfce4fcfd"}, {"2_Service", "ef4a71b71d367256e8b8b4614578b83c"},
+    {"3_Moon", "eb5d4c8fea1925e38e321aec6aff754f"},    {"4_Mars", "3921db655aa4f617fb3bf118b3fe34a1"},
+    {"5_Meteor", "94786d2947036c587bba78d53ab700cc"},  {"HourlyBonus_First", "62c9584a9038eef59f5e0b2c10e5b9f7"},
 };
 
 /// Paid spins at two bets and free spins, each spin and its stream's state as a line of JSON, then the figures of a
