@@ -123,7 +123,7 @@ void Bookkeeper::OpenBooks() {
     openSlots_ = stored.at("OpenSlots").size();
     shownWin_ = 0;
     visit_ = {};
-    moneySpent_ = stored.value("MoneySpent", int64_t{0});
+    moneySpent_ = stored.value("MoneySpent", 0.0);
     ReadStoredSeries();
 
     bonuses_.clear();
@@ -425,7 +425,7 @@ void Bookkeeper::PayPrize() {
     const Json& prizes = config.at("Rewards").at("MiniSlotRewardCalculator");
     const Json& locks = config.at("LockReelsLogic");
     const std::vector<bool> isOpen = {true, true, true, mission_ >= locks.at("Mission").get<int>(),
-                                      moneySpent_ >= locks.at("MoneySpent").get<int64_t>()};
+                                      moneySpent_ >= locks.at("MoneySpent").get<double>()};
     std::map<std::string, int64_t> sums;
     const ReelMatrix window = SlotFixture::IconsOnReels();
     for (int reel = 0; reel < window.ReelCount(); ++reel) {
@@ -548,6 +548,7 @@ void Bookkeeper::GrantPurchase(const std::shared_ptr<Core::PriceModel>& price) {
     const Json& listed = prices_.at(price->Id);
     const bool isFree = std::exchange(isPurchaseFree_, false);
     if (!isFree) ClaimReceipt(price->Id);
+    if (!isFree) moneySpent_ += listed.at("Price").get<double>();  // which opens the prize machine's last reel
 
     int& paid = purchasesToFree_[FreePurchaseKey(listed)];
     paid = isFree ? 0 : std::min(paid + 1, kPurchasesBeforeFree);

@@ -163,7 +163,7 @@ private:
     Visit visit_;
     Shooter shooter_;
     std::map<std::string, Bonus> bonuses_;  // by promo id
-    int64_t moneySpent_ = 0;
+    double moneySpent_ = 0;
     bool isAdWatched_ = false;  // a shown video has yet to earn its reward
 
     // All logins

@@ -576,6 +576,19 @@ TEST_F(MachineJourney, TheMoonLocksItsWinLinesUntilTheyStopGrowingAndPaysTheLast
     EXPECT_EQ(NumberIn(Hud().WinField), win);
 }
 
+// A spin cut short by a restart pays what its locked lines have shown, as on any machine.
+TEST_F(MachineJourney, TheMoonPaysTheLockedLinesShownWhenTheGameStopsMidSpin) {
+    Enter(kMoon);
+    StartSpin({kMoonThree, kMoonFour, kMoonFour});
+    ASSERT_TRUE(WaitForState(SlotStates::RESPIN));
+    const int64_t shown = TakeLandedWin();
+    EXPECT_GT(shown, 0);
+    Ledger += shown;
+    RestartGame();
+    EXPECT_EQ(Coins(), Ledger);
+    EXPECT_EQ(StoredCoins(), Ledger);
+}
+
 TEST_F(MachineJourney, TheMoonPlaysABigWinQuickStopsAutospinsAndChangesBets) {
     Enter(kMoon);
     StartSpin({kMoonBigWin, kMoonBigWin});

@@ -407,7 +407,8 @@ private:
         const auto hasUnlocked = [&](const char* slotId) {
             return books_->IsOpen() && Core::Game().User->OpenSlots().Contains(slotId);
         };
-        // The newest machine that is open and on screen: the row shows three tiles at a time.
+        // The newest machine that is open and on screen: the row shows three tiles at a time, and one scrolled out
+        // of sight is passed over.
         constexpr std::pair<const char*, const char*> kTiles[] = {{"5_Meteor", "Tiles/Meteor"},
                                                                   {"4_Mars", "Tiles/Mars"},
                                                                   {"3_Moon", "Tiles/Moon"},
@@ -460,6 +461,11 @@ struct FoundFault {
     double Minutes = 0;
 };
 
+/// How ctest shows it.
+void PrintTo(const FoundFault& fault, std::ostream* out) {
+    *out << "seed " << fault.Seed << " for " << fault.Minutes << " minutes";
+}
+
 class MonkeyAgain : public Monkey, public testing::WithParamInterface<FoundFault> {};
 
 TEST_P(MonkeyAgain, FindsNothingWhereItOnceFoundAFault) {
@@ -472,11 +478,18 @@ TEST_P(MonkeyAgain, FindsNothingWhereItOnceFoundAFault) {
 // was charged. 303: refusing every spin of a slot being left pressed a series' refused button for ever.
 // 77: a purchase granted at last after its receipt had come again was booked as the one granted before. 10: a grant
 // lost with its login is rightly granted again in the next one.
+// 2 (ctest's), 9008, 9012, 41: a Moon spin cut short between its locked steps paid nothing of the lines it had shown.
+// 77, 10: the way back tapped only a Mars tile scrolled out of sight. 303: an hourly prize machine left before answers
+// came looked for its panel in the lobby. 16, 92, 107, 25: a purchase opened the prize machine's last reel, which the
+// books kept locked until the next login, so its prizes and respins went unbooked.
 INSTANTIATE_TEST_SUITE_P(Seed, MonkeyAgain,
                          testing::Values(FoundFault{9008, 18}, FoundFault{9012, 18}, FoundFault{3, 30},
                                          FoundFault{41, 30}, FoundFault{303, 30}, FoundFault{77, 30},
-                                         FoundFault{10, 30}),
-                         [](const auto& info) { return std::to_string(info.param.Seed); });
+                                         FoundFault{10, 30}, FoundFault{16, 30}, FoundFault{92, 30},
+                                         FoundFault{107, 30}, FoundFault{25, 30}),
+                         [](const auto& info) {
+                             return fmt::format("Seed{}For{}Minutes", info.param.Seed, info.param.Minutes);
+                         });
 
 }  // namespace
 }  // namespace Testing

@@ -2,6 +2,7 @@
 
 #include "core/scenes/GameScenes.h"
 #include "core/scenes/LoadScene.h"
+#include "core/scenes/SceneController.h"
 #include "engine/objects/World.h"
 #include "engine/text/Text.h"
 #include "engine/widgets/Button.h"
@@ -84,6 +85,8 @@ void BaseBonusOfferButton::OpenHourlyBonus() {
     // The button goes with the scene that it leaves, so the binding belongs to the offer.
     const Ref<BaseOfferManager> offer = bonusItemManager_;
     Core::LoadScene::HourlyBonus(PromoId, {Bind(offer, [offer] {
+                                     // Slow answers may hold this back until the player has left the scene.
+                                     if (Core::SceneController::CurrentSceneName() != offer->PromoId()) return;
                                      const auto panel = Engine::FindInScene<BonusItemController>();
                                      if (!panel) {
                                          return Core::AppLogger::LogErrorCh(offer->PromoId(),

@@ -63,14 +63,15 @@ TEST_F(Mechanics, ACascadeBlowsWinningLinesAndLetsTheRestFall) {
     EXPECT_EQ(LitSteps(), 0);
 }
 
-TEST_F(Mechanics, LockedWinLinesStayForTheRespinAndOnlyTheLastStepPays) {
+// Each step's lines include those before it, so the win grows to them and is never the sum of the steps.
+TEST_F(Mechanics, LockedWinLinesStayForTheRespinAndTheWinIsTheLastStepsLines) {
     Open(R"({"FreespinCount": [0], "AdditionalConfig": {"SpecialMechanics": ["LockWinLines"]}})");
     const ReelMatrix longer = Rows({{1, 1, 1, 1, 3}, {2, 5, 3, 6, 1}, {3, 6, 2, 4, 2}});
     StartSpin({kLine, longer, kLoss});
-    for (const size_t locked : {3, 4}) {
+    for (const auto [locked, win] : {std::pair<size_t, int64_t>{3, 3000}, {4, 30000}}) {
         ASSERT_TRUE(WaitForState(SlotStates::RESPIN));
         EXPECT_EQ(LockedCells(), locked);
-        EXPECT_EQ(Data().Win(), 0);
+        EXPECT_EQ(Data().Win(), win);
     }
     ExpectWin(30000);
     EXPECT_EQ(LockedCells(), 0u);

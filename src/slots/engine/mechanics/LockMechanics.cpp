@@ -1,6 +1,7 @@
 #include "slots/engine/mechanics/LockMechanics.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/GameCore.h"
 #include "server/account/UserController.h"
@@ -55,9 +56,15 @@ void LockWinLinesMechanic::PreWinAnimation() {
     BaseInstance->PreWinAnimation();
 }
 
+// A step's lines include those before it, so the win grows to them rather than by them: what is shown is owed, also
+// when the spin is cut short, and the last step makes it whole.
 void LockWinLinesMechanic::SlotAllLinesAnimation() {
-    if (SlotMainData::Instance()->SpinResult.IsLastStep()) return BaseInstance->SlotAllLinesAnimation();
     Instance()->UnlockIconsBeforeLinesAnim();
+    SlotMainData& data = *SlotMainData::Instance();
+    const SpinStepModel* step = data.SpinResult.GetCurrentStep();
+    if (!step) return;
+    if (data.SpinResult.CurrentStep == 0) linesWon_ = 0;
+    data.SetWin(data.Win() - std::exchange(linesWon_, step->Payout) + step->Payout);
 }
 
 void LockWinLinesMechanic::LockIconsOnNextStep() {

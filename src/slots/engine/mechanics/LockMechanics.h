@@ -29,6 +29,7 @@ public:
 
 private:
     StepCounter steps_;
+    int64_t linesWon_ = 0;  // of this spin, as far as it has been shown
 
     BOOST_DESCRIBE_CLASS(LockWinLinesMechanic, (BaseSlotMechanic), (ProgressBar), (), ())
 };
