@@ -334,6 +334,8 @@ private:
     void Restart() {
         ReleaseAnswers();
         Runtime().Close();
+        // Closing is a pause, at which the shooter credits its running win: the books take it in before they look.
+        books_->Follow();
         if (books_->IsOpen() && healsAt_ == kNever) books_->ExpectStored();
         StopEngine();
         StartEngine();
