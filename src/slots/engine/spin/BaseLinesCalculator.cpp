@@ -33,6 +33,15 @@ std::optional<SlotConfigError> FaultOf(const std::vector<int>& rows, const std::
     return std::nullopt;
 }
 
+/// Room for this many winning lines takes a block that the allocator hands out from its quickest lists.
+constexpr size_t kWinsInSmallBlock = 1008 / sizeof(SlotPayline);
+
+/// Makes room for a window's first wins, and for all its lines once those are taken: most windows win on few lines,
+/// and a block of more than a kilobyte takes the allocator's slow path.
+void Reserve(std::vector<SlotPayline>& wins, size_t lineCount) {
+    wins.reserve(wins.empty() ? std::min(lineCount, kWinsInSmallBlock) : lineCount);
+}
+
 }  // namespace
 
 struct BaseLinesCalculator::Run {
@@ -84,24 +93,27 @@ class BaseLinesCalculator::Window {
 public:
     static constexpr int kMostReels = 16;
 
+    /// One reel that a line reads: its place, its cells from the top row down, and how many there are.
+    struct Reel {
+        int Index;
+        int Rows;
+        const int* Cells;
+    };
+
     Window(const ReelMatrix& reels, const SpinMode& mode, int reelCount) {
         if (reelCount > kMostReels)
             throw SlotConfigError("A machine of {} reels has more than {}", reelCount, kMostReels);
         for (int reel = 0; reel < reelCount; ++reel) {
             if (mode.IsReelLocked(reel, reelCount)) continue;
-            reels_[count_++] = {reel, reels[reel]};
+            const std::span<const int> cells = reels[reel];
+            reels_[count_++] = {reel, static_cast<int>(cells.size()), cells.data()};
         }
     }
 
-    template <class Visit>
-    void ForEachReel(Visit&& visit) const {
-        for (int i = 0; i < count_; ++i) {
-            if (!visit(reels_[i].first, reels_[i].second)) return;
-        }
-    }
+    std::span<const Reel> Reels() const { return std::span(reels_).first(count_); }
 
 private:
-    std::array<std::pair<int, std::span<const int>>, kMostReels> reels_;
+    std::array<Reel, kMostReels> reels_;
     int count_ = 0;
 };
 
@@ -114,17 +126,19 @@ PaylinesResultModel BaseLinesCalculator::Calculate(const ReelMatrix& reels, cons
 
     const Window window(reels, mode, layout.ReelCount());
     result.WinMatrix.Create(reels, 0);
-    for (int lineId = 0; lineId < std::ssize(*lines.Lines); ++lineId) {
-        const std::vector<int>& line = (*lines.Lines)[lineId];
+    const std::span<const std::vector<int>> paylines = *lines.Lines;
+    for (int lineId = 0; lineId < std::ssize(paylines); ++lineId) {
+        const std::vector<int>& line = paylines[lineId];
         const Run run = FindRun(window, line);
         if (run.Icon == kEmptyIcon || (ClassOf(run.Icon) & kScatter)) continue;
         const int64_t win = PayoutOf(run, layout.ReelCount());
         if (win == 0) continue;
 
         result.TotalWin += win;
-        if (result.Lines.empty()) result.Lines.reserve(lines.Lines->size());  // one allocation for all the wins
-        result.Lines.push_back({lineId, SlotLineDirection::Ltr, run.Icon, run.Count, win, {line.begin(), line.end()}});
-        result.WinMatrix.ApplyPos(1, result.Lines.back().WinningRows());
+        if (result.Lines.size() == result.Lines.capacity()) Reserve(result.Lines, paylines.size());
+        SlotPayline& won = result.Lines.emplace_back(lineId, SlotLineDirection::Ltr, run.Icon, run.Count, win);
+        won.Line.assign(line.begin(), line.end());
+        result.WinMatrix.ApplyPos(1, won.WinningRows());
     }
     return result;
 }
@@ -142,16 +156,17 @@ SlotPayline BaseLinesCalculator::CalculateLine(const ReelMatrix& reels, int line
             {line.begin(), line.end()}};
 }
 
-BaseLinesCalculator::Run BaseLinesCalculator::FindRun(const Window& window, std::span<const int> line) const {
+inline BaseLinesCalculator::Run BaseLinesCalculator::FindRun(const Window& window, std::span<const int> line) const {
     Run run;
-    window.ForEachReel([&](int reel, std::span<const int> icons) {
+    for (const Window::Reel& reel : window.Reels()) {
+        const int row = line[reel.Index];
         // A line that leaves the window does not count at all.
-        if (line[reel] >= std::ssize(icons)) {
+        if (row >= reel.Rows) {
             run.Icon = kEmptyIcon;
-            return false;
+            break;
         }
-        return Extend(run, icons[line[reel]]);
-    });
+        if (!Extend(run, reel.Cells[row])) break;
+    }
     return run;
 }
 
@@ -184,8 +199,7 @@ int64_t BaseLinesCalculator::PayoutOf(const Run& run, int reelCount) const {
     return index >= 0 && index < std::ssize(*pays) ? (*pays)[index] : 0;
 }
 
-const std::vector<int>* BaseLinesCalculator::PaysOf(int iconId) const {
-    if (iconId >= 0 && iconId < std::ssize(pays_)) return pays_[iconId];
+const std::vector<int>* BaseLinesCalculator::PaysByTable(int iconId) const {
     const auto entry = balance_.Paytable.find(iconId);
     return entry == balance_.Paytable.end() ? nullptr : &entry->second;
 }

@@ -68,15 +68,19 @@ private:
         std::optional<SlotConfigError> Fault;
     };
 
-    Run FindRun(const Window& window, std::span<const int> line) const;
+    [[gnu::always_inline]] Run FindRun(const Window& window, std::span<const int> line) const;
     int64_t PayoutOf(const Run& run, int reelCount) const;
     // Inlined, since every line of every window passes through them: half the cost of a spin.
     [[gnu::always_inline]] bool Extend(Run& run, int icon) const;
     [[gnu::always_inline]] uint8_t ClassOf(int iconId) const {
         return iconId >= 0 && iconId < std::ssize(classes_) ? classes_[iconId] : ClassByLists(iconId);
     }
-    uint8_t ClassByLists(int iconId) const;
-    const std::vector<int>* PaysOf(int iconId) const;
+    // The searches of the lists are kept out of line, so that the loop over the lines keeps its tables in registers.
+    [[gnu::noinline, gnu::cold]] uint8_t ClassByLists(int iconId) const;
+    const std::vector<int>* PaysOf(int iconId) const {
+        return iconId >= 0 && iconId < std::ssize(pays_) ? pays_[iconId] : PaysByTable(iconId);
+    }
+    [[gnu::noinline, gnu::cold]] const std::vector<int>* PaysByTable(int iconId) const;
     const CheckedLines& LinesOf(bool isFreespin) const { return lines_[isFreespin]; }
 
     const BaseSlotBalance& balance_;
