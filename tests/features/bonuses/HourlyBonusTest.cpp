@@ -59,7 +59,7 @@ protected:
         RunFor(0.5);
     }
 
-    /// Another prize machine on the shipped one's numbers, whose scene is a fixture of the same name, above the
+    /// More prize machines on the shipped one's numbers, each in the fixture scene of its promo id, and each above the
     /// shipped machine in the room.
     void AddMachines(std::initializer_list<std::string> promoIds) {
         const Json slot = Server.ReadData("slots/HourlyBonus_First.json");
