@@ -49,6 +49,11 @@ struct BaseLinesCalculator::Run {
     int Count = 0;
 };
 
+struct BaseLinesCalculator::PricedRun {
+    Run Found;
+    int64_t Win = 0;
+};
+
 BaseLinesCalculator::BaseLinesCalculator(const BaseSlotBalance& balance, std::vector<int> additionalWildIcons)
     : balance_(balance),
       specialIcons_(balance.AdditionalConfig.SpecialIcons),
@@ -117,6 +122,41 @@ private:
     int count_ = 0;
 };
 
+/// The runs over the first two reels that the lines read, each found once for a window: the lines share them (a
+/// window of four rows has 16 for its 50 lines), and most runs end in them.
+class BaseLinesCalculator::Openings {
+public:
+    struct Opening {
+        Run Found;
+        /// For a run that ends in the opening, its win.
+        int64_t Win = 0;
+        bool Ended = false;
+        bool IsKnown = false;
+    };
+
+    explicit Openings(const Window& window) {
+        const auto reels = window.Reels();
+        if (reels.size() < 2 || reels[0].Rows * reels[1].Rows > kMost) return;
+        first_ = reels[0];
+        second_ = reels[1];
+        isUsed_ = true;
+    }
+
+    bool IsUsed() const { return isUsed_; }
+    const Window::Reel& First() const { return first_; }
+    const Window::Reel& Second() const { return second_; }
+    /// The opening through these rows, which must be on the window.
+    Opening& At(int firstRow, int secondRow) { return openings_[firstRow * second_.Rows + secondRow]; }
+
+private:
+    static constexpr int kMost = 64;
+
+    Window::Reel first_{};
+    Window::Reel second_{};
+    bool isUsed_ = false;
+    std::array<Opening, kMost> openings_{};
+};
+
 PaylinesResultModel BaseLinesCalculator::Calculate(const ReelMatrix& reels, const SpinMode& mode) const {
     const ReelLayout layout = balance_.Layout(mode.IsFreespin);
     PaylinesResultModel result;
@@ -125,13 +165,12 @@ PaylinesResultModel BaseLinesCalculator::Calculate(const ReelMatrix& reels, cons
     if (lines.Fault) throw *lines.Fault;
 
     const Window window(reels, mode, layout.ReelCount());
+    Openings openings(window);
     result.WinMatrix.Create(reels, 0);
     const std::span<const std::vector<int>> paylines = *lines.Lines;
     for (int lineId = 0; lineId < std::ssize(paylines); ++lineId) {
         const std::vector<int>& line = paylines[lineId];
-        const Run run = FindRun(window, line);
-        if (run.Icon == kEmptyIcon || (ClassOf(run.Icon) & kScatter)) continue;
-        const int64_t win = PayoutOf(run, layout.ReelCount());
+        const auto [run, win] = ReadLine(window, line, openings, layout.ReelCount());
         if (win == 0) continue;
 
         result.TotalWin += win;
@@ -157,8 +196,33 @@ SlotPayline BaseLinesCalculator::CalculateLine(const ReelMatrix& reels, int line
 }
 
 inline BaseLinesCalculator::Run BaseLinesCalculator::FindRun(const Window& window, std::span<const int> line) const {
-    Run run;
-    for (const Window::Reel& reel : window.Reels()) {
+    return ContinueRun(window, 0, line, {});
+}
+
+inline BaseLinesCalculator::PricedRun BaseLinesCalculator::ReadLine(const Window& window, std::span<const int> line,
+                                                                    Openings& openings, int reelCount) const {
+    const auto priced = [&](Run run) { return PricedRun{run, WinOf(run, reelCount)}; };
+    if (!openings.IsUsed()) return priced(FindRun(window, line));
+    const Window::Reel& first = openings.First();
+    const Window::Reel& second = openings.Second();
+    const int firstRow = line[first.Index];
+    const int secondRow = line[second.Index];
+    if (firstRow >= first.Rows || secondRow >= second.Rows) return priced(FindRun(window, line));
+
+    Openings::Opening& opening = openings.At(firstRow, secondRow);
+    if (!opening.IsKnown) {
+        opening.IsKnown = true;
+        opening.Ended =
+            !Extend(opening.Found, first.Cells[firstRow]) || !Extend(opening.Found, second.Cells[secondRow]);
+        if (opening.Ended) opening.Win = WinOf(opening.Found, reelCount);
+    }
+    if (opening.Ended) return {opening.Found, opening.Win};
+    return priced(ContinueRun(window, 2, line, opening.Found));
+}
+
+inline BaseLinesCalculator::Run BaseLinesCalculator::ContinueRun(const Window& window, size_t from,
+                                                                 std::span<const int> line, Run run) const {
+    for (const Window::Reel& reel : window.Reels().subspan(from)) {
         const int row = line[reel.Index];
         // A line that leaves the window does not count at all.
         if (row >= reel.Rows) {
@@ -190,6 +254,11 @@ inline bool BaseLinesCalculator::Extend(Run& run, int icon) const {
 
 int64_t BaseLinesCalculator::GetPayout(int iconId, int count, bool isFreespin) const {
     return PayoutOf({iconId, count}, balance_.Layout(isFreespin).ReelCount());
+}
+
+inline int64_t BaseLinesCalculator::WinOf(const Run& run, int reelCount) const {
+    if (run.Icon == kEmptyIcon || (ClassOf(run.Icon) & kScatter)) return 0;
+    return PayoutOf(run, reelCount);
 }
 
 int64_t BaseLinesCalculator::PayoutOf(const Run& run, int reelCount) const {

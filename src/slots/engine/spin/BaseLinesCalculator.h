@@ -51,7 +51,9 @@ public:
 
 private:
     struct Run;
+    struct PricedRun;
     class Window;
+    class Openings;
 
     /// What the special icons' lists say of one icon, looked up once.
     enum IconClass : uint8_t {
@@ -68,7 +70,14 @@ private:
         std::optional<SlotConfigError> Fault;
     };
 
-    [[gnu::always_inline]] Run FindRun(const Window& window, std::span<const int> line) const;
+    Run FindRun(const Window& window, std::span<const int> line) const;
+    /// A line's run and what it pays on a window, starting from the line's opening, which is found first if need be.
+    [[gnu::always_inline]] PricedRun ReadLine(const Window& window, std::span<const int> line, Openings& openings,
+                                              int reelCount) const;
+    /// Reads on from `run`, from the window's reel `from` on.
+    [[gnu::always_inline]] Run ContinueRun(const Window& window, size_t from, std::span<const int> line, Run run) const;
+    /// Nothing for a run of no icon or of a scatter, which pays by its count on the window.
+    [[gnu::always_inline]] int64_t WinOf(const Run& run, int reelCount) const;
     int64_t PayoutOf(const Run& run, int reelCount) const;
     // Inlined, since every line of every window passes through them: half the cost of a spin.
     [[gnu::always_inline]] bool Extend(Run& run, int icon) const;
