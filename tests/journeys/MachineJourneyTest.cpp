@@ -332,8 +332,9 @@ TEST_P(EachMachine, PlaysFreeSpinsThatAreLeftAndResumed) {
     const int64_t spins = NumberIn(Hud().FSCount);
 
     AwaitSpin({GetParam().Line, GetParam().Loss});
-    ASSERT_TRUE(WaitForState(SlotStates::ONE_LINE_ANIMATION));
-    LookAfter(0.2, "freespins");
+    // While the win shows: a free spin goes on as soon as the lines have all shown once.
+    ASSERT_TRUE(WaitForState(SlotStates::ALL_LINES_ANIMATION));
+    LookAfter(0.3, "freespins");
     AwaitSpin({GetParam().Loss});
     Tap("ToMap");
     RunToLobby();
@@ -683,7 +684,7 @@ TEST_F(MachineJourney, OnTheMoonALongChainWinsFreeSpinsThatAreLeftAndResumed) {
 
     AwaitSpin({kMoonThree, kMoonFour, kMoonFour});
     ASSERT_TRUE(WaitForState(SlotStates::ALL_LINES_ANIMATION));
-    LookAfter(0.2, "freespins");
+    LookAfter(0.3, "freespins");
     AwaitSpin({kMoonLoss});
     const int64_t seriesWin = TakeLandedWin();
     EXPECT_GT(seriesWin, 0);
