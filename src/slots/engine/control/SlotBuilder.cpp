@@ -156,6 +156,8 @@ void SlotBuilder::ProcessBalance() {
 
     hasData_ = true;
     FinishLoad();
+    // A pass that starts while this load is awaited drops the wait, and the scene queued behind may come first.
+    OnSceneLoaded(Core::SceneController::CurrentSceneName());
 }
 
 int SlotBuilder::GetCurrentBetId() const {
