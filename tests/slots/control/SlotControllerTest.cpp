@@ -82,7 +82,8 @@ TEST_F(SlotAssembly, ADownloadedSlotAskedForAsAnotherSceneOpensIsBuiltThoughItsD
         RunFor(2);
         Engine::Service<Engine::Http>().SetHoldsAnswers(false);
 
-        ASSERT_TRUE(WaitUntil([] { return SlotMain::Active(); }, 10)) << "asked " << frames << " frames after the scene";
+        ASSERT_TRUE(WaitUntil([] { return SlotMain::Active(); }, 10))
+            << "asked " << frames << " frames after the scene";
         RunFor(1);
         EXPECT_EQ(Hud().BetField->Content(), "50,000");
         ForceReels({kLoss});
