@@ -122,8 +122,8 @@ void SpinController::LandReels(const SpinRequest& request, int stepIndex) {
         // Like a drawn window, a forced one shows nothing on a locked reel: what it was forced with may date from
         // before a reel opened or closed.
         for (int reel = 0; reel < slotReels_.ReelCount(); ++reel) {
-            if (request.Mode.IsReelLocked(reel, slotReels_.ReelCount()))
-                std::ranges::fill(slotReels_[reel], kEmptyIcon);
+            if (!request.Mode.IsReelLocked(reel, slotReels_.ReelCount())) continue;
+            std::ranges::fill(slotReels_[reel], kEmptyIcon);
         }
         return;
     }
