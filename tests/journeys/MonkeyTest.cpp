@@ -484,11 +484,14 @@ TEST_P(MonkeyAgain, FindsNothingWhereItOnceFoundAFault) {
 // 77, 10: the way back tapped only a Mars tile scrolled out of sight. 303: an hourly prize machine left before answers
 // came looked for its panel in the lobby. 16, 92, 107, 25: a purchase opened the prize machine's last reel, which the
 // books kept locked until the next login, so its prizes and respins went unbooked.
+// 186 (the Moon), 225 (Mars), 385 (the Service station's wheel): a bundle damaged in its download failed its CRC
+// check when opened, and the game told of a lost signal rather than fetch it again.
 INSTANTIATE_TEST_SUITE_P(Seed, MonkeyAgain,
                          testing::Values(FoundFault{9008, 18}, FoundFault{9012, 18}, FoundFault{3, 30},
                                          FoundFault{41, 30}, FoundFault{303, 30}, FoundFault{77, 30},
                                          FoundFault{10, 30}, FoundFault{16, 30}, FoundFault{92, 30},
-                                         FoundFault{107, 30}, FoundFault{25, 30}),
+                                         FoundFault{107, 30}, FoundFault{25, 30}, FoundFault{186, 30},
+                                         FoundFault{225, 30}, FoundFault{385, 30}),
                          [](const auto& info) {
                              return fmt::format("Seed{}For{}Minutes", info.param.Seed, info.param.Minutes);
                          });
