@@ -42,7 +42,7 @@ protected:
         ASSERT_EQ(Core::SceneController::CurrentSceneName(), "MainPreloader");
     }
 
-    /// Once, by the downloader: the bundle that waited for it adds no error of its own.
+    /// By the downloader: the bundle that waited for it adds no error line of its own.
     void ExpectFailedDownload(const std::string& reason) { Log.ExpectError("reason: " + reason); }
 };
 
