@@ -481,13 +481,16 @@ TEST_P(MonkeyAgain, FindsNothingWhereItOnceFoundAFault) {
 // 1363, 1390, 1423: a prize window forced while the last reel was locked, spun after a purchase had opened it, showed
 // icon -1. 1291: the Moon asked for as free mode's scene opened came before its data and was never assembled; then,
 // with 1268, a purchase during a prize spin had the books pay the icons behind the last reel's lock.
-INSTANTIATE_TEST_SUITE_P(
-    Seed, MonkeyAgain,
-    testing::Values(FoundFault{9008, 18}, FoundFault{9012, 18}, FoundFault{3, 30}, FoundFault{41, 30},
-                    FoundFault{303, 30}, FoundFault{77, 30}, FoundFault{10, 30}, FoundFault{16, 30}, FoundFault{92, 30},
-                    FoundFault{107, 30}, FoundFault{25, 30}, FoundFault{1363, 30}, FoundFault{1390, 30},
-                    FoundFault{1423, 30}, FoundFault{1291, 30}, FoundFault{1268, 30}),
-    [](const auto& info) { return fmt::format("Seed{}For{}Minutes", info.param.Seed, info.param.Minutes); });
+// 186 (the Moon), 225 (Mars), 385 (the Service station's wheel): a bundle damaged in its download failed its CRC
+// check when opened, and the game told of a lost signal rather than fetch it again.
+constexpr FoundFault kFoundFaults[] = {
+    {9008, 18}, {9012, 18}, {3, 30},    {41, 30},   {303, 30},  {77, 30},   {10, 30},  {16, 30},  {92, 30},  {107, 30},
+    {25, 30},   {1363, 30}, {1390, 30}, {1423, 30}, {1291, 30}, {1268, 30}, {186, 30}, {225, 30}, {385, 30},
+};
+
+INSTANTIATE_TEST_SUITE_P(Seed, MonkeyAgain, testing::ValuesIn(kFoundFaults), [](const auto& info) {
+    return fmt::format("Seed{}For{}Minutes", info.param.Seed, info.param.Minutes);
+});
 
 }  // namespace
 }  // namespace Testing
