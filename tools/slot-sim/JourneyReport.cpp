@@ -59,7 +59,7 @@ public:
     bool IsDone() const { return static_cast<double>(count_) > static_cast<double>(config_.Value1) - 0.5; }
 
     void OnSpin(const BaseSpinResult& spin, bool isFreespin) override {
-        if (config_.Type == "FreeMaxBetNSec") count_ += static_cast<int64_t>(JourneyReport::kSecondsASpin);
+        if (config_.Type == "FreeMaxBetNSec") count_ += JourneyReport::kSecondsASpin;
         if (const auto* collector = dynamic_cast<const Missions::CollectMission*>(collector_.get())) {
             for (const SpinStepModel& step : spin.Steps) {
                 if (step.IconMap.ContainsKey(collector->IconId())) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,7 @@ struct JourneyPlan {
 class JourneyReport {
 public:
     /// Plays `journeys` journeys, each with streams of its own seeded from `run` and its place, on up to `threads`
-    /// threads. The figures depend on `run` and `journeys` alone.
+    /// threads. The figures depend on `run` and `journeys` alone. The report reads the plan, which must outlive it.
     static JourneyReport Measure(const JourneyPlan& plan, int journeys, uint64_t run, int threads);
 
     /// The share of journeys that finished every mission; 1 is all.
@@ -43,7 +44,7 @@ public:
     std::string ToString() const;
 
     /// A timed mission's spins are played one every this many seconds: a spin with its landing and its wins.
-    static constexpr double kSecondsASpin = 3;
+    static constexpr int kSecondsASpin = 3;
     /// A mission not done after this many paid spins counts as not finished.
     static constexpr int kMostSpins = 20'000;
 
