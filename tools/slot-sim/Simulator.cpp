@@ -16,13 +16,6 @@ constexpr int kLongestSeries = 100'000;  // free spins
 
 }  // namespace
 
-BonusGame BonusGameOf(const BaseSlotBalance& balance) {
-    if (balance.AdditionalConfig.Bonus.EndCondition.empty()) {
-        return balance.AdditionalConfig.SpecialIcons.BonusIcons.empty() ? BonusGame::None : BonusGame::Shooter;
-    }
-    return CanWheelShow(balance.AdditionalConfig.Bonus) ? BonusGame::Wheel : BonusGame::Cards;
-}
-
 Simulator::Simulator(Balance balance, BonusGame bonusGame)
     : balance_(std::move(balance)), bonusGame_(bonusGame), spin_(MakeSpinController(balance_)) {
     if (TotalBet() == 0) throw SlotConfigError("PaylineMap lists no line, so there is no bet to return");
