@@ -7,6 +7,7 @@
 #include "core/scenes/GameScenes.h"
 #include "core/scenes/LoadScene.h"
 #include "server/account/UserController.h"
+#include "server/sync/ServerSyncService.h"
 #include "slots/engine/SlotConstants.h"
 #include "slots/engine/data/SlotConfigError.h"
 #include "slots/engine/spin/FeatureRules.h"
@@ -65,7 +66,8 @@ void SlotMainData::DestroySlot() {
 void SlotMainData::Destroyed() {
     if (!GameCore::Active()) return;
     PayUnplayedBonusGame();
-    SettleAndSync();
+    PayShownWin();
+    LetGoOfUserData();
     Events().Broadcast(AppEvents::SlotUnload);
 }
 
@@ -90,12 +92,22 @@ void SlotMainData::PayUnplayedBonusGame() {
 }
 
 void SlotMainData::SettleAndSync() {
-    if (UnpaidWin() > 0 && !IsSeriesWin()) {
-        PayWin();
-        // At a pause the wallet has been sent already, and no later pass may come.
-        Game().User->SyncForce();
-    }
+    PayShownWin();
     SyncSlotUserData();
+}
+
+void SlotMainData::PayShownWin() {
+    if (UnpaidWin() <= 0 || IsSeriesWin()) return;
+    PayWin();
+    // At a pause the wallet has been sent already, and no later pass may come.
+    Game().User->SyncForce();
+}
+
+void SlotMainData::LetGoOfUserData() {
+    if (!UserData) return;
+    UserData->SyncForce(Unowned([record = UserData](bool isStored) {
+        if (isStored && !record->SyncState.Modified) Core::ServerSyncService::DetachSync(record);
+    }));
 }
 
 void SlotMainData::SyncSlotUserData() {

@@ -88,7 +88,11 @@ private:
 
     void CheckSlotUnload(const std::string& sceneName);
     void SettleAndSync();
+    void PayShownWin();
     void PayUnplayedBonusGame();
+    /// Sends the user data a last time. The sync service stops watching it once the server has it; until then the
+    /// next visit finds it unconfirmed and carries it over.
+    void LetGoOfUserData();
 
     int64_t bet_ = 0;
     int betId_ = 0;

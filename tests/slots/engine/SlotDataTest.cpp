@@ -8,6 +8,7 @@
 #include "core/popups/PopupManager.h"
 #include "lobby/popups/DisconnectPopup.h"
 #include "server/account/UserController.h"
+#include "server/sync/ServerSyncService.h"
 #include "slots/engine/SlotConstants.h"
 #include "slots/engine/SlotMainData.h"
 #include "slots/engine/data/BaseSlotDataLoader.h"
@@ -275,9 +276,14 @@ class OpenSlot : public Testing::LobbyFixture {
 protected:
     void SetUp() override {
         LobbyFixture::SetUp();
+        Open();
+    }
+
+    void Open() {
         BaseSlotDataLoader loader(kSlotId);
         loader.Load(false);
         ASSERT_TRUE(WaitUntil([&] { return loader.SlotBalance && loader.SlotUserData; }));
+        unconfirmedOnOpening = loader.UnconfirmedUserData;
 
         slot = SlotMainData::Instance();
         slot->SlotModel = loader.SlotBalance;
@@ -308,6 +314,8 @@ protected:
     }
 
     Ref<SlotMainData> slot;
+    /// The record of an earlier visit whose change the server has not confirmed, which the slot carries over.
+    std::shared_ptr<BaseSlotUserData> unconfirmedOnOpening;
 
 private:
     std::string userId_;
@@ -361,6 +369,25 @@ TEST_F(OpenSlot, LeavingPaysTheShownWinButTheTripToTheBonusGameDoesNot) {
     EXPECT_FALSE(slot);
     EXPECT_EQ(GainedOnServer(), 700);
     EXPECT_THAT(StoredFreespins(), testing::HasSubstr(":12,"));
+}
+
+TEST_F(OpenSlot, LeavingLetsGoOfTheUserDataOnlyOnceTheServerHasIt) {
+    const auto isWatched = [](const std::shared_ptr<BaseSlotUserData>& record) {
+        bool watched = true;
+        Game().SyncService->Sync(record, Unowned([&watched](bool) { watched = false; }));
+        return watched;  // a model that is not watched hears false at once
+    };
+    const std::shared_ptr<BaseSlotUserData> unstored = slot->UserData;
+    Server.On("api/user-slot-data/put", 1).Answer(500);
+    slot->FreespinModel().SetCollectProgress(12);
+    ChangeSceneTo("Lobby");
+    ASSERT_FALSE(slot);
+
+    Open();
+    EXPECT_EQ(unconfirmedOnOpening, unstored);
+    const std::shared_ptr<BaseSlotUserData> stored = slot->UserData;
+    ChangeSceneTo("Lobby");
+    EXPECT_FALSE(isWatched(stored));
 }
 
 TEST_F(OpenSlot, AShownWinSurvivesAPauseAndClosingTheGameAndIsPaidOnce) {
