@@ -24,6 +24,15 @@ size_t AppendToString(SDL_RWops* stream, const void* bytes, size_t size, size_t 
 Bitmap Bitmap::FromPng(const std::string& png) {
     const auto decoded = Sdl::Own(
         IMG_LoadTyped_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1, "PNG"), "decode a picture");
+    // An opaque picture, such as a backdrop, is the same premultiplied: it goes into place in one pass.
+    const SDL_PixelFormat& format = *decoded->format;
+    if (format.Amask == 0 && !SDL_ISPIXELFORMAT_INDEXED(format.format) && !SDL_HasColorKey(decoded.get())) {
+        Bitmap bitmap(decoded->w, decoded->h);
+        Sdl::Check(SDL_ConvertPixels(decoded->w, decoded->h, format.format, decoded->pixels, decoded->pitch,
+                                     SDL_PIXELFORMAT_RGBA32, bitmap.Pixels.data(), bitmap.Width * 4),
+                   "convert a picture");
+        return bitmap;
+    }
     // Most pictures decode in our order already, and need no copy for it.
     Sdl::Owned<SDL_Surface> converted;
     if (decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
