@@ -39,14 +39,14 @@ double Difference(const Bitmap& one, glm::ivec2 inOne, const Bitmap& other, glm:
 
 }  // namespace
 
-void RealGameFixture::Rehearse(const std::string& control) {
+void RealGameFixture::Rehearse(const std::string& control, const std::string& sight) {
     Screen::SetPixelSize(kWindowSize);
     ASSERT_TRUE(WaitUntil([&] { return bool(CanTap(control)); })) << CanTap(control).message();
     RunFor(kSettlingSeconds);
 
     Engine::Vec2 point;
     ASSERT_TRUE(WidgetQuery(control).Aim(point));
-    Memorize(control, point);
+    Memorize(sight.empty() ? control : sight, point);
     Tap(control);
 }
 

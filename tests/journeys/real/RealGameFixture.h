@@ -19,8 +19,9 @@ protected:
 
     // The rehearsal, on data of its own
 
-    /// Waits for a control, notes its place and look, and taps it.
-    void Rehearse(const std::string& control);
+    /// Waits for a control, notes its place and look under its name, or under `sight` where one control looks
+    /// different in different places, and taps it.
+    void Rehearse(const std::string& control, const std::string& sight = {});
     /// Notes, under a name, how the screen now looks around a point (design pixels from the lower left).
     void Memorize(const std::string& name, Engine::Vec2 point);
 
