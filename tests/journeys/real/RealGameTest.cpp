@@ -88,7 +88,7 @@ TEST_F(RealGame, StartsAgainAfterAKillWhileItsOwnServerMakesTheAccount) {
 /// Kills the game again and again on one data directory, and inspects what it leaves.
 class RealGameKilled : public RealGameFixture {
 protected:
-    enum class Moment { Start, Download, Report, Grant, Purchase, Spin, Offer, CardGame, Prize, Count };
+    enum class Moment { Start, Download, Report, Grant, Purchase, Spin, Offer, CardGame, Shooter, Prize, Count };
 
     static constexpr char kShop[] = "BuyGems";
     static constexpr char kPack[] = "GemsPage/Pack1/Shaker/Buy";
@@ -100,10 +100,17 @@ protected:
     static constexpr char kPrizeSpin[] = "the prize machine's spin button";
     static constexpr char kMoon[] = "3_Moon";
     static constexpr char kMoonSpin[] = "the Moon's spin button";
+    static constexpr char kMoonAtRest[] = "the Moon's paytable button";
+    static constexpr char kMeteorAtRest[] = "the meteor machine's paytable button";
+    static constexpr char kPaytable[] = "Controls/Paytable";
     static constexpr char kPrizeSlot[] = "HourlyBonus_First";
     static constexpr int64_t kPrize = 20'000;  // of each open reel: the only icon on the prize machine's reels
     static constexpr int kPrizeReels = 5;
     static constexpr int kCardGameMult = 3;  // of the stake, on every step of the ladder
+    static constexpr char kMeteor[] = "5_Meteor";
+    static constexpr char kMeteorSpin[] = "the meteor machine's spin button";
+    static constexpr char kFreeModeRow[] = "Row/ScrollBar";
+    static constexpr int64_t kShooterRewardsPerStake = 50;  // a hit pays this share of the stake
 
     void SetUp() override {
         RigPrizes();
@@ -117,8 +124,17 @@ protected:
         ASSERT_NO_FATAL_FAILURE(RehearseFromLobby({"FreeMode", "Moon"}));
         ASSERT_TRUE(WaitForScene("Slot_" + std::string(kMoon)));
         moonStake_ = SlotsEngine::SlotMainData::Instance()->TotalBet();
+        ASSERT_NO_FATAL_FAILURE(RehearseSight(kPaytable, kMoonAtRest));
         ASSERT_NO_FATAL_FAILURE(Rehearse(kSpin, kMoonSpin));
         ASSERT_TRUE(WaitForScene("BG_" + std::string(kMoon)));
+        ASSERT_NO_FATAL_FAILURE(RehearseFromLobby({"FreeMode"}));
+        ASSERT_NO_FATAL_FAILURE(RehearseDrag(kFreeModeRow, {600, 0}));
+        ASSERT_NO_FATAL_FAILURE(Rehearse("Meteor"));
+        ASSERT_TRUE(WaitForScene("Slot_" + std::string(kMeteor)));
+        meteorStake_ = SlotsEngine::SlotMainData::Instance()->TotalBet();
+        ASSERT_NO_FATAL_FAILURE(RehearseSight(kPaytable, kMeteorAtRest));
+        ASSERT_NO_FATAL_FAILURE(Rehearse(kSpin, kMeteorSpin));
+        ASSERT_TRUE(WaitForScene("BG_" + std::string(kMeteor)));
         StopEngine();
 
         const Json newUser = Server.ReadData("new-user.json");
@@ -135,11 +151,12 @@ protected:
 
     void KillAt(Moment moment) {
         // Every purchase is to be a paid one, so the server forgets the count towards the free one; and every visit
-        // finds the prize machine ready.
+        // finds the prize machine ready and the supply packs on offer.
         if (!account_.empty()) {
             Server.Preset({account_, Kind::Promo, "FreePurchases"}, {{"JsonValue", {{"Items", Json::object()}}}});
-            Server.Preset({account_, Kind::Promo, kPrizeSlot},
-                          {{"PromoId", kPrizeSlot}, {"JsonValue", Json::object()}});
+            for (const char* offer : {kPrizeSlot, "SupplyPacks"}) {
+                Server.Preset({account_, Kind::Promo, offer}, {{"PromoId", offer}, {"JsonValue", Json::object()}});
+            }
         }
         switch (moment) {
             case Moment::Start: LetItStart(); break;
@@ -149,11 +166,17 @@ protected:
             case Moment::Purchase: BuyUnhindered(); break;
             case Moment::Offer: BuySupplies(); break;
             case Moment::CardGame: PlayCardGame(); break;
+            case Moment::Shooter: FlyShooter(); break;
             case Moment::Prize: SpinForPrize(); break;
             default: Spin(); break;
         }
         if (HasFailure()) return;
         EndWith(SIGKILL);
+        if (moment == Moment::CardGame || moment == Moment::Shooter) {
+            const char* scene = moment == Moment::CardGame ? "res://BG_3_Moon" : "res://BG_5_Meteor";
+            (moment == Moment::CardGame ? cardGamesEntered_ : shootersEntered_) +=
+                ProgramLog().find(scene) != std::string::npos;
+        }
         Server.Start();  // drops the requests that hang, and lets no other end after the inspection
         Server.Heal();
         Inspect(moment);
@@ -171,8 +194,10 @@ protected:
         }
         fmt::print(
             "{} purchases paid, {} of them left pending by a kill, {} left pending after their grant was "
-            "stored; {} partial downloads; {} prizes won, {} card games won\n",
-            paid_.size(), leftPending_.size(), grantedButPending_.size(), partialDownloads_, prizes_, cardGames_);
+            "stored; {} partial downloads; {} prizes stored; {} card games entered, {} of them stored with their "
+            "stake; {} shooters entered, {} stored\n",
+            paid_.size(), leftPending_.size(), grantedButPending_.size(), partialDownloads_, prizes_, cardGamesEntered_,
+            cardGames_, shootersEntered_, shooters_);
     }
 
 private:
@@ -201,10 +226,32 @@ private:
             for (auto& [icon, pays] : machine.at("Paytable").items()) std::ranges::fill(pays, 0);
             std::ranges::fill(machine.at("AdditionalConfig").at("Bonus").at("Mult"), kCardGameMult);
         });
+        // Targets in the same places launch the shooter; no line pays, and no bomb or portal lands.
+        Server.EditData(std::string("slots/") + kMeteor + ".json", [](Json& machine) {
+            for (Json& reel : machine.at("ReelMap")) {
+                for (size_t place = 0; place < reel.size(); ++place) {
+                    if (place % 4 == 0 || reel[place] == 111 || reel[place] == 112 || reel[place] == 200) {
+                        reel[place] = 101;
+                    }
+                }
+            }
+            for (auto& [icon, pays] : machine.at("Paytable").items()) std::ranges::fill(pays, 0);
+        });
     }
 
-    /// A player on a mission whose offers are open, who owns the Moon.
-    std::string NewPlayer() { return Server.NewAccount({{"CurrentMission", 4}, {"OpenSlots", {"1_Vivudar", kMoon}}}); }
+    /// A player on a mission whose offers are open, who owns the Moon and the meteor machine.
+    std::string NewPlayer() {
+        return Server.NewAccount({{"CurrentMission", 4}, {"OpenSlots", Json::array({"1_Vivudar", kMoon, kMeteor})}});
+    }
+
+    /// Notes how a control looks, without a tap.
+    void RehearseSight(const std::string& control, const std::string& sight) {
+        ASSERT_TRUE(WaitUntil([&] { return bool(CanTap(control)); })) << CanTap(control).message();
+        RunFor(2);
+        Engine::Vec2 point;
+        ASSERT_TRUE(WidgetQuery(control).Aim(point));
+        Memorize(sight, point);
+    }
 
     /// A route rehearsed from a lobby of its own, by such a player.
     void RehearseFromLobby(std::initializer_list<const char*> controls) {
@@ -303,13 +350,26 @@ private:
 
     void PlayCardGame() {
         ASSERT_NO_FATAL_FAILURE(LaunchToLobby());
-        ASSERT_TRUE(Click({"FreeMode", "Moon", kMoonSpin}));
+        ASSERT_TRUE(Click({"FreeMode", "Moon"}));
+        ASSERT_TRUE(ClickWhenSeen(kMoonSpin, kMoonAtRest));
         Linger(6000);
+    }
+
+    /// Nobody steers the ship: it is hit, or not, as the enemies come.
+    void FlyShooter() {
+        ASSERT_NO_FATAL_FAILURE(LaunchToLobby());
+        ASSERT_TRUE(Click({"FreeMode"}));
+        ASSERT_TRUE(Drag(kFreeModeRow));
+        ASSERT_TRUE(Click({"Meteor"}));
+        ASSERT_TRUE(ClickWhenSeen(kMeteorSpin, kMeteorAtRest));
+        Linger(15000);
     }
 
     void SpinForPrize() {
         ASSERT_NO_FATAL_FAILURE(LaunchToLobby());
-        ASSERT_TRUE(Click({kRoom, kPrizeMachine, kPrizeSpin}));
+        // The bonus room's button shakes while a prize waits.
+        ASSERT_TRUE(ClickWhenSeen(kRoom, kShop));
+        ASSERT_TRUE(Click({kPrizeMachine, kPrizeSpin}));
         Linger(4000);
     }
 
@@ -372,6 +432,7 @@ private:
         switch (moment) {
             case Moment::Spin: break;  // the reels' own
             case Moment::CardGame: CheckCardGame(won); break;
+            case Moment::Shooter: CheckShooter(won); break;
             case Moment::Prize: CheckPrize(won); break;
             default:
                 EXPECT_EQ(won, 0) << (won < 0 ? "paid coins are lost" : "coins came twice, or from nowhere");
@@ -387,6 +448,15 @@ private:
             << won << " coins: the card game's " << prize << " for a stake of " << moonStake_ << " is "
             << (won < 0 ? "lost" : "paid twice");
         cardGames_ += won > 0;
+    }
+
+    /// The shooter's win starts at the stake and grows by whole hits. It is stored with the stake, or neither is.
+    void CheckShooter(int64_t won) {
+        const int64_t hit = meteorStake_ / kShooterRewardsPerStake;
+        EXPECT_TRUE(won >= 0 && (hit == 0 || won % hit == 0))
+            << won << " coins: the shooter's win for a stake of " << meteorStake_ << " is "
+            << (won < 0 ? "lost" : "not whole hits");
+        shooters_ += won > 0;
     }
 
     /// Once the machine's play is spent on the server, its prize is in the stored coins, and never otherwise: an
@@ -406,6 +476,7 @@ private:
     std::string account_;
     std::map<std::string, Wallet> contents_;  // of each price, by its id
     int64_t moonStake_ = 0;
+    int64_t meteorStake_ = 0;
     Wallet worth_;  // the stored wallet and the purchases still owed, at the last inspection
     std::set<std::string> paid_;
     std::set<std::string> leftPending_;
@@ -413,6 +484,9 @@ private:
     int partialDownloads_ = 0;
     int prizes_ = 0;
     int cardGames_ = 0;
+    int shooters_ = 0;  // whose win was stored
+    int cardGamesEntered_ = 0;
+    int shootersEntered_ = 0;
 };
 
 TEST_F(RealGameKilled, StartsAgainOnItsAccountWithSoundFilesAndEveryPurchase) {
