@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <time.h>
 
 #include "app/Application.h"
 #include "core/GameCore.h"
@@ -55,6 +56,13 @@ constexpr int kUsualLoadFrames = 5 * Engine::Clock::kFramesPerSecond;
 
 double Seconds(Clock::duration duration) {
     return std::chrono::duration<double>(duration).count();
+}
+
+/// The processor time of this thread, which a busy machine does not inflate by taking the core away.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 double Percentile(std::vector<double> values, double share) {
@@ -406,13 +414,16 @@ void ShooterFrame(benchmark::State& state) {
 
         game.TakeFrames();
         std::vector<double> frames;
+        std::vector<double> cpuFrames;  // the same frames' processor time, and their pictures' decoding
         std::vector<double> bossFrames;
         double heap = 0;
         double textures = 0;
         for (int frame = 0; frame < 600 * Engine::Clock::kFramesPerSecond && level && !level->HasEnded(); ++frame) {
             pilot.Steer();
             const bool hasBoss = !Engine::FindAllInScene<SlotsEngine::BossEnemy>().empty();
+            const double cpuBefore = ThreadMilliseconds();
             game.Frame();
+            cpuFrames.push_back(ThreadMilliseconds() - cpuBefore);
             frames.push_back(game.TakeFrames().back());
             if (hasBoss) bossFrames.push_back(frames.back());
             heap = std::max(heap, HeapMegabytes());
@@ -425,6 +436,8 @@ void ShooterFrame(benchmark::State& state) {
         state.counters["p99_ms"] = Percentile(frames, 0.99);
         state.counters["max_ms"] = *std::ranges::max_element(frames);
         state.counters["boss_max_ms"] = bossFrames.empty() ? 0 : *std::ranges::max_element(bossFrames);
+        state.counters["cpu_max_ms"] = *std::ranges::max_element(cpuFrames);
+        state.counters["cpu_p99_ms"] = Percentile(cpuFrames, 0.99);
         state.counters["heap_MB"] = heap;
         state.counters["textures_MB"] = textures;
     }

@@ -370,7 +370,7 @@ private:
         // The bonus room's button shakes while a prize waits.
         ASSERT_TRUE(ClickWhenSeen(kRoom, kShop));
         ASSERT_TRUE(Click({kPrizeMachine, kPrizeSpin}));
-        Linger(4000);
+        Linger(8000);  // the prize is paid some three seconds after the press
     }
 
     // What is left
