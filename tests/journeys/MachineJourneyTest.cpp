@@ -151,7 +151,7 @@ protected:
         ASSERT_TRUE(WaitForScene("BG_" + slotId_));
         const Ref<LevelController> level = FindInScene<LevelController>();
         ASSERT_TRUE(level);
-        const int64_t before = Coins();
+        const int64_t before = Coins() - level->Credited();  // it pays its first win as it starts
         for (int frame = 0; !level->HasEnded() && !HasFailure(); ++frame) {
             ASSERT_LT(frame, 90 * 60) << "the level never ends";
             Pilot.Steer();

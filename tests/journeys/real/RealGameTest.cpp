@@ -362,7 +362,7 @@ private:
         ASSERT_TRUE(Drag(kFreeModeRow));
         ASSERT_TRUE(Click({"Meteor"}));
         ASSERT_TRUE(ClickWhenSeen(kMeteorSpin, kMeteorAtRest));
-        Linger(15000);
+        Linger(40000);  // into the boss and beyond the wallet's periodic synchronisation
     }
 
     void SpinForPrize() {

@@ -55,6 +55,7 @@ void LevelController::OnStart() {
 
     winValue = GetBonusGameValidBet() * rewardForEnemy;
     ShowWin();
+    PayRunningWin();
 
     for (size_t i = 0; i < enemyWaves.size(); ++i) {
         const EnemyWaves& entry = enemyWaves[i];
@@ -115,6 +116,7 @@ void LevelController::UpdateWinFiled() {
     if (HasEnded()) return;
     winValue += rewardForEnemy;
     ShowWin();
+    PayRunningWin();
 }
 
 void LevelController::ShowWin() {
@@ -123,13 +125,19 @@ void LevelController::ShowWin() {
     if (FinalWinField) FinalWinField->SetText(text);
 }
 
-void LevelController::CreditRunningWin() {
+void LevelController::PayRunningWin() {
     if (!Core::GameCore::Active() || !Core::Game().User) return;
     const int64_t unpaid = winValue - credited_;
     if (unpaid <= 0) return;
     credited_ = winValue;
     Core::UserController& user = *Core::Game().User;
     user.SetCoins(user.Coins() + unpaid);
+}
+
+void LevelController::CreditRunningWin() {
+    if (!Core::GameCore::Active() || !Core::Game().User) return;
+    PayRunningWin();
+    Core::UserController& user = *Core::Game().User;
     user.SyncForce();
     if (HasSlot()) {
         SlotMainData& data = *SlotMainData::Instance();
