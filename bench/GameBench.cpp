@@ -437,7 +437,14 @@ void ShooterFrame(benchmark::State& state) {
         state.counters["max_ms"] = *std::ranges::max_element(frames);
         state.counters["boss_max_ms"] = bossFrames.empty() ? 0 : *std::ranges::max_element(bossFrames);
         state.counters["cpu_max_ms"] = *std::ranges::max_element(cpuFrames);
+        // The last frame is the one that opens the final panel, with the win in large letters.
+        state.counters["cpu_max_in_play_ms"] = *std::max_element(cpuFrames.begin(), cpuFrames.end() - 1);
+        state.counters["cpu_final_ms"] = cpuFrames.back();
         state.counters["cpu_p99_ms"] = Percentile(cpuFrames, 0.99);
+        state.counters["cpu_over_1ms"] =
+            static_cast<double>(std::ranges::count_if(cpuFrames, [](double ms) { return ms > 1; }));
+        state.counters["busiest_at_s"] = static_cast<double>(std::ranges::max_element(cpuFrames) - cpuFrames.begin()) /
+                                         Engine::Clock::kFramesPerSecond;
         state.counters["heap_MB"] = heap;
         state.counters["textures_MB"] = textures;
     }
