@@ -55,6 +55,8 @@ void LevelController::OnStart() {
 
     winValue = GetBonusGameValidBet() * rewardForEnemy;
     ShowWin();
+    // From here the level pays its own win, hit by hit.
+    if (HasSlot()) SlotMainData::Instance()->BonusGameState.IsOwed = false;
     PayRunningWin();
 
     for (size_t i = 0; i < enemyWaves.size(); ++i) {
