@@ -47,7 +47,7 @@ void RealGameFixture::Rehearse(const std::string& control, const std::string& si
 
     Engine::Vec2 point;
     ASSERT_TRUE(WidgetQuery(control).Aim(point));
-    Memorize(sight.empty() ? control : sight, point);
+    Memorize(sight.empty() ? control : sight, point, true);
     Tap(control);
 }
 
@@ -58,13 +58,14 @@ void RealGameFixture::RehearseDrag(const std::string& control, Engine::Vec2 by) 
 
     Engine::Vec2 point;
     ASSERT_TRUE(WidgetQuery(control).Aim(point));
-    Memorize(control, point);
+    Memorize(control, point, true);
     sights_.at(control).Drag = InWindow(point + by) - InWindow(point);
     EngineFixture::Drag(control, by);
 }
 
-void RealGameFixture::Memorize(const std::string& name, Engine::Vec2 point) {
-    sights_[name] = {InWindow(point), Engine::Service<Engine::Window>().Capture()};
+void RealGameFixture::Memorize(const std::string& name, Engine::Vec2 point, bool isControl) {
+    sights_[name] = {
+        .Position = InWindow(point), .Picture = Engine::Service<Engine::Window>().Capture(), .IsControl = isControl};
 }
 
 glm::ivec2 RealGameFixture::InWindow(Engine::Vec2 point) {
@@ -121,8 +122,9 @@ testing::AssertionResult RealGameFixture::Await(const std::function<bool()>& con
 bool RealGameFixture::Shows(const std::string& name) const {
     const Sight& sight = sights_.at(name);
     const Bitmap picture = desktop_.Picture();
-    for (int dy = -kDrift; dy <= kDrift; ++dy) {
-        for (int dx = -kDrift; dx <= kDrift; ++dx) {
+    const int drift = sight.IsControl ? kDrift : 0;
+    for (int dy = -drift; dy <= drift; ++dy) {
+        for (int dx = -drift; dx <= drift; ++dx) {
             const glm::ivec2 there = kWindowCorner + sight.Position + glm::ivec2(dx, dy);
             if (Difference(sight.Picture, sight.Position, picture, there) < kTolerance) return true;
         }

@@ -25,7 +25,8 @@ protected:
     /// Notes a control's place and look, and drags it by `by` (design pixels).
     void RehearseDrag(const std::string& control, Engine::Vec2 by);
     /// Notes, under a name, how the screen now looks around a point (design pixels from the lower left).
-    void Memorize(const std::string& name, Engine::Vec2 point);
+    /// A control's sight may be found a few pixels apart; a state's, such as a bar's progress, only in its place.
+    void Memorize(const std::string& name, Engine::Vec2 point, bool isControl = false);
 
     // The program
 
@@ -63,6 +64,7 @@ private:
         glm::ivec2 Position;  // in the window
         Engine::Bitmap Picture;
         glm::ivec2 Drag{};  // window pixels, from the upper left
+        bool IsControl = false;
     };
 
     static glm::ivec2 InWindow(Engine::Vec2 point);

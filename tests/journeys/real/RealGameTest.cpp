@@ -250,7 +250,7 @@ private:
         RunFor(2);
         Engine::Vec2 point;
         ASSERT_TRUE(WidgetQuery(control).Aim(point));
-        Memorize(sight, point);
+        Memorize(sight, point, true);
     }
 
     /// A route rehearsed from a lobby of its own, by such a player.
