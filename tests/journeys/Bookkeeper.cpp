@@ -419,13 +419,17 @@ void Bookkeeper::BeginPrizeSpin() {
     diary_.Count("prize spin");
 }
 
+std::vector<bool> Bookkeeper::OpenPrizeReels(const std::string& slotId) const {
+    const Json& locks = prizeMachines_.at(slotId).at("AdditionalConfig").at("LockReelsLogic");
+    return {true, true, true, mission_ >= locks.at("Mission").get<int>(),
+            moneySpent_ >= locks.at("MoneySpent").get<double>()};
+}
+
 /// From the middle row that landed, on the reels that are open to the player.
 void Bookkeeper::PayPrize() {
-    const Json& config = prizeMachines_.at(visit_.SlotId).at("AdditionalConfig");
-    const Json& prizes = config.at("Rewards").at("MiniSlotRewardCalculator");
-    const Json& locks = config.at("LockReelsLogic");
-    const std::vector<bool> isOpen = {true, true, true, mission_ >= locks.at("Mission").get<int>(),
-                                      moneySpent_ >= locks.at("MoneySpent").get<double>()};
+    const Json& prizes =
+        prizeMachines_.at(visit_.SlotId).at("AdditionalConfig").at("Rewards").at("MiniSlotRewardCalculator");
+    const std::vector<bool> isOpen = OpenPrizeReels(visit_.SlotId);
     std::map<std::string, int64_t> sums;
     const ReelMatrix window = SlotFixture::IconsOnReels();
     for (int reel = 0; reel < window.ReelCount(); ++reel) {

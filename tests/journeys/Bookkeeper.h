@@ -44,6 +44,8 @@ public:
     /// Over all logins: the spins begun, and those of them that were paid for.
     int64_t Spins() const { return spins_; }
     int64_t PaidSpins() const { return paidSpins_; }
+    /// Which reels of a prize machine its next spin opens to the player, by the marks that the books have seen reached.
+    std::vector<bool> OpenPrizeReels(const std::string& slotId) const;
 
 private:
     using Json = TestServer::Json;

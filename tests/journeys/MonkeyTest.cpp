@@ -66,13 +66,12 @@ constexpr const char* kExpectedErrors[] = {
 };
 
 /// The prize machine's best: a respin, then multipliers. A locked reel shows nothing.
-std::vector<SlotFixture::Windows> PrizeSpins() {
-    const std::vector<int>& locks = SlotFixture::Data().UserData->LockedReels();
+std::vector<SlotFixture::Windows> PrizeSpins(const std::vector<bool>& isOpen) {
     const auto window = [&](std::initializer_list<int> middle) {
         ReelMatrix reels;
         int reel = 0;
         for (const int icon : middle) {
-            const bool isLocked = reel < std::ssize(locks) && locks[reel++] == 1;
+            const bool isLocked = reel < std::ssize(isOpen) && !isOpen[reel++];
             const std::vector<int> column = isLocked ? std::vector{-1, -1, -1} : std::vector{120, icon, 150};
             reels.AddReel(column);
         }
@@ -82,8 +81,8 @@ std::vector<SlotFixture::Windows> PrizeSpins() {
 }
 
 /// Spins that a machine gives too seldom for a monkey to meet them at every awkward moment.
-std::vector<SlotFixture::Windows> LuckySpins(const std::string& slotId) {
-    if (slotId.starts_with("HourlyBonus_")) return PrizeSpins();
+std::vector<SlotFixture::Windows> LuckySpins(const std::string& slotId, const std::vector<bool>& isOpen) {
+    if (slotId.starts_with("HourlyBonus_")) return PrizeSpins(isOpen);
     const ReelMatrix loss = LosingWindow();
     const ReelMatrix line = Rows({{1, 1, 1, 5, 3}, {2, 5, 3, 6, 1}, {3, 6, 2, 4, 2}});
     const ReelMatrix bigWin = Rows({{6, 6, 0, 6, 6}, {2, 0, 6, 0, 1}, {3, 4, 2, 4, 2}});
@@ -242,6 +241,29 @@ private:
         if (diary_.Seconds() >= healsAt_) HealServer();
         if (diary_.Seconds() >= answersAt_) ReleaseAnswers();
         if (IsInSlot() && SlotFixture::Slot().StateMachine->IsState(SlotStates::STOPPING)) SlotFixture::ForceReels({});
+        KeepPrizeSpinsToTheLocks();
+    }
+
+    /// A prize machine's reels that its next spin opens: those open now, and those whose mark the player has reached,
+    /// which a purchase may do between the lucky draw and the spin.
+    std::vector<bool> OpenPrizeReels() const {
+        const SlotsEngine::SlotMainData& slot = SlotFixture::Data();
+        if (!slot.SlotModel->SlotId.starts_with("HourlyBonus_")) return {};
+        const std::vector<int>& locks = slot.UserData->LockedReels();
+        std::vector<bool> isOpen(locks.size(), true);
+        const std::vector<bool> reached =
+            books_->IsOpen() ? books_->OpenPrizeReels(slot.SlotModel->SlotId) : std::vector<bool>();
+        for (size_t reel = 0; reel < locks.size(); ++reel) {
+            isOpen[reel] = locks[reel] != 1 || (reel < reached.size() && reached[reel]);
+        }
+        return isOpen;
+    }
+
+    void KeepPrizeSpinsToTheLocks() {
+        if (!IsInSlot() || !SlotFixture::Data().IsCheatReels() || luckyReels_.empty()) return;
+        const std::vector<bool> isOpen = OpenPrizeReels();
+        if (isOpen.empty()) return;  // not a prize machine
+        if (std::exchange(luckyReels_, isOpen) != isOpen) SlotFixture::ForceReels(PrizeSpins(isOpen).at(luck_));
     }
 
     void Wait(double seconds) {
@@ -311,16 +333,22 @@ private:
         Input(Engine::PointerReleased{point});
     }
 
-    void DragFrom(Vec2 from) {
-        const Vec2 to = AnyPoint();
-        const auto frames = static_cast<float>(static_cast<int>(Between(2, 40)));
+    void DragFrom(Vec2 from) { DragAlong(from, AnyPoint(), static_cast<int>(Between(2, 40))); }
+
+    void DragAlong(Vec2 from, Vec2 to, int frames) {
         Input(Engine::PointerPressed{from});
-        for (int frame = 1; frame <= frames; ++frame) Input(Engine::PointerMoved{glm::mix(from, to, frame / frames)});
+        for (int frame = 1; frame <= frames; ++frame) {
+            Input(Engine::PointerMoved{glm::mix(from, to, static_cast<float>(frame) / static_cast<float>(frames))});
+        }
         Input(Engine::PointerReleased{to});
     }
 
     void BeLucky() {
-        if (IsInSlot()) SlotFixture::ForceReels(AnyOf(LuckySpins(SlotFixture::Data().SlotModel->SlotId)));
+        if (!IsInSlot()) return;
+        luckyReels_ = OpenPrizeReels();
+        const std::vector<SlotFixture::Windows> spins = LuckySpins(SlotFixture::Data().SlotModel->SlotId, luckyReels_);
+        luck_ = random_() % spins.size();
+        SlotFixture::ForceReels(spins[luck_]);
     }
 
     void Pause() {
@@ -418,7 +446,14 @@ private:
         for (const auto& [slotId, tile] : kTiles) {
             if (hasUnlocked(slotId) && TryTap(tile)) return;
         }
-        TryTap("Tiles/Vivudar");
+        if (TryTap("Tiles/Vivudar") || scene != "Freemode") return;
+        // The row has been scrolled past every open tile: drag it back towards its start, where the first one is.
+        for (const auto& [slotId, tile] : kTiles) {
+            if (const auto point = Aim(tile)) {
+                diary_.Note(fmt::format("  drag the row back from {}", tile));
+                return DragAlong(*point, *point + Vec2{Engine::Screen::Size().x / 3, 0}, 10);
+            }
+        }
     }
 
     /// Takes a step towards a bet that the coins cover: a lower one, or more coins. False if there is none to take.
@@ -446,9 +481,11 @@ private:
     Diary diary_;
     std::mt19937_64 random_;
     std::optional<Bookkeeper> books_;
-    double healsAt_ = kNever;    // by the diary's clock
-    double answersAt_ = kNever;  // likewise
-    double wheelRestedAt_ = 0;   // likewise
+    double healsAt_ = kNever;       // by the diary's clock
+    double answersAt_ = kNever;     // likewise
+    double wheelRestedAt_ = 0;      // likewise
+    std::vector<bool> luckyReels_;  // a prize machine's open reels when its lucky spins were forced
+    size_t luck_ = 0;               // which of the lucky spins
     std::string scene_;
     Ref<Core::AbstractPopup> popup_;
 };
