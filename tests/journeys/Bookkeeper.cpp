@@ -416,6 +416,7 @@ void Bookkeeper::BeginPrizeSpin() {
     Bonus& bonus = bonuses_.at(visit_.SlotId);
     EXPECT_TRUE(bonus.IsRespinDue || Now() >= bonus.CooldownEnd) << "a prize machine has spun while cooling down";
     bonus.IsRespinDue = false;
+    bonus.IsReelOpen = OpenPrizeReels(visit_.SlotId);
     diary_.Count("prize spin");
 }
 
@@ -429,7 +430,8 @@ std::vector<bool> Bookkeeper::OpenPrizeReels(const std::string& slotId) const {
 void Bookkeeper::PayPrize() {
     const Json& prizes =
         prizeMachines_.at(visit_.SlotId).at("AdditionalConfig").at("Rewards").at("MiniSlotRewardCalculator");
-    const std::vector<bool> isOpen = OpenPrizeReels(visit_.SlotId);
+    const std::vector<bool>& began = bonuses_.at(visit_.SlotId).IsReelOpen;
+    const std::vector<bool> isOpen = began.empty() ? OpenPrizeReels(visit_.SlotId) : began;
     std::map<std::string, int64_t> sums;
     const ReelMatrix window = SlotFixture::IconsOnReels();
     for (int reel = 0; reel < window.ReelCount(); ++reel) {

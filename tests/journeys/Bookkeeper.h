@@ -88,6 +88,7 @@ private:
         int64_t UnlockPrice = 0;
         int CooldownEnd = 0;  // Unix seconds
         bool IsRespinDue = false;
+        std::vector<bool> IsReelOpen;   // as the spin began: a purchase during it opens a reel for the next one only
         Ref<Engine::Tracked> Strategy;  // whose unlocks are followed in this login
     };
 
