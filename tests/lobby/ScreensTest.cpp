@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -7,11 +5,7 @@
 #include "core/scenes/LoadScene.h"
 #include "core/scenes/SceneController.h"
 #include "engine/content/Resources.h"
-#include "engine/draw/Camera.h"
-#include "engine/draw/Mask.h"
-#include "engine/draw/Screen.h"
 #include "engine/text/Text.h"
-#include "engine/widgets/ScrollArea.h"
 #include "features/framework/FeaturesCollection.h"
 #include "features/missions/MissionsManager.h"
 #include "features/missions/view/MissionCompletePopup.h"
@@ -43,47 +37,12 @@ using Core::PopupManager::AddPopup;
 
 constexpr int64_t kTrillion = 1'000'000'000'000;
 
-struct Window {
-    const char* Name;
-    glm::ivec2 Pixels;
-};
-constexpr Window kWindows[] = {{"16x9", {1920, 1080}}, {"4x3", {1440, 1080}}, {"21x9", {2520, 1080}}};
-
-/// The labels that the edge of the screen cuts. One that scrolls, or that a mask clips, may run off.
-std::vector<std::string> CutLabels() {
-    const Rect view = Camera::VisibleWorld();
-    const Rect inner{view.Min - 1.0f, view.Max + 1.0f};
-    std::vector<std::string> cut;
-    for (const Ref<Text>& text : FindAllInScene<Text>()) {
-        if (text->Content().empty() || text->Color.A <= 0 || !text->IsVisible()) continue;
-        if (text->Object().FindInParents<ScrollArea>()) continue;
-        const Rect bounds = text->WorldBounds();
-        const Vec2 corners[] = {bounds.Min, bounds.Max, {bounds.Min.x, bounds.Max.y}, {bounds.Max.x, bounds.Min.y}};
-        for (const Vec2 corner : corners) {
-            if (!inner.Contains(corner) && !Mask::Hides(text->Object(), corner)) {
-                cut.push_back(fmt::format("{} \"{}\"", text->Object().Path(), text->Content()));
-                break;
-            }
-        }
-    }
-    return cut;
-}
-
 /// Every screen and popup of the lobby, at three shapes of window and with an empty and a huge wallet. The pictures
 /// are for the eye (with ORBIREEL_PICTURES in the environment); the test holds that no label runs off the screen.
 class Screens : public Testing::LobbyFixture {
 protected:
     void Shoot(const std::string& screen) {
-        for (const Window& window : kWindows) {
-            Screen::SetPixelSize(window.Pixels);
-            RunFor(1.5);
-            const std::vector<std::string> cut = CutLabels();
-            EXPECT_THAT(cut, testing::IsEmpty()) << screen << " at " << window.Name;
-            // Making a picture costs more than the rest of the test: only for the eye, or to show what is cut.
-            if (cut.empty() && !std::getenv("ORBIREEL_PICTURES")) continue;
-            Screenshot(fmt::format("screen-{}-{}-{}", screen, balance_, window.Name));
-        }
-        Screen::SetPixelSize(kWindows[0].Pixels);
+        LookAtEachShape(fmt::format("screen-{}-{}", screen, balance_), 1.5);
         RunFor(0.5);
     }
 

@@ -261,6 +261,21 @@ TEST_F(Gifts, PayAndOpenTheirLinkOnceWhileAFailedUpdateKeepsThePopupOpen) {
     EXPECT_FALSE(HasPopup<GiftPopup>());
 }
 
+TEST_F(Gifts, AreStoredByAnotherTapOnceTheServerAnswersAgain) {
+    Offer(R"([{"Id": "a", "Message": "A", "Coins": 100, "ShowTime": 1, "Link": "http://orbireel.example"}])");
+    Server.On("api/user-main/put").Refuse();
+    Press("Collect");
+    ASSERT_TRUE(HasPopup<GiftPopup>());
+
+    Server.Heal();
+    Press("Collect");
+    EXPECT_FALSE(HasPopup<GiftPopup>());
+    EXPECT_EQ(CoinsGained(), 100);
+    EXPECT_EQ(OpenedLinks().size(), 1u);
+    RestartGame();
+    EXPECT_EQ(CoinsGained(), 100) << "the balance with the gift in it was stored";
+}
+
 TEST_F(Gifts, StayWaitingWhenARewardTakesThePopup) {
     Offer(R"([{"Id": "a", "Message": "A", "Coins": 100, "ShowTime": 1, "Link": "http://orbireel.example"}])");
     AddPopup<GiftPopup>()->ShowAsRewardPopup("Thanks", {{RewardType::Gems, 5}});

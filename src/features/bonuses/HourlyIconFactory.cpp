@@ -42,7 +42,11 @@ void HourlyIconFactory::InitIcons() {
     for (const SlotsEngine::ReelIconInfo& info : InitialIcons) {
         if (const auto labelled = info.Icon.As<SlotsEngine::IconWithText>()) templates.insert({info.IconId, labelled});
     }
-    if (templates.empty()) return Core::AppLogger::LogError("HourlyIconFactory: no icon with a text among its icons");
+    if (templates.empty()) {
+        Core::AppLogger::LogError("HourlyIconFactory: no icon with a text among its icons");
+        // The reels still need icons to show: the plain ones, which print no prize.
+        return IconFactory::InitIcons();
+    }
     const int defaultBase = templates.begin()->first;
     const PrefixList prefixes = PrefixOrder(config.IconIdPrefixToBaseId);
 

@@ -64,13 +64,18 @@ void GiftPopup::ShowAsRewardPopup(std::string message, const CollectReward& rewa
 
 void GiftPopup::ApplyReward() {
     const auto gift = giftData_;
-    if (!gift || gift->Collected()) return;
+    if (!gift || storing_) return;
 
-    gift->SetCollected(true);
-    Credit(*gift);
-    ReportCollected(gift);
-    OpenWebLink(gift->Link);
+    // A gift is paid once; when the balance that holds it could not be stored, another tap tries the store again.
+    if (!gift->Collected()) {
+        gift->SetCollected(true);
+        Credit(*gift);
+        ReportCollected(gift);
+        OpenWebLink(gift->Link);
+    }
+    storing_ = true;
     Game().User->SyncForce(Bind(this, [this, gift](bool isStored) {
+        storing_ = false;
         if (!isStored) return;
         if (giftData_ == gift) Close();  // or it has been given something else to show meanwhile
         OnCollected.Raise();

@@ -38,6 +38,7 @@ private:
     void OnOk();
 
     std::shared_ptr<Core::GiftModel> giftData_;  // null while it shows a reward
+    bool storing_ = false;                       // a collected gift's balance is on its way to the server
 
     BOOST_DESCRIBE_CLASS(GiftPopup, (Core::AbstractPopup), (Message, Gift), (), ())
 };

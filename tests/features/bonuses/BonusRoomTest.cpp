@@ -93,10 +93,11 @@ protected:
         }
     }
 
+    /// Each row's promo id and height in the list.
     std::vector<std::pair<std::string, float>> Rows() const {
         std::vector<std::pair<std::string, float>> rows;
         for (const Ref<BonusItem>& row : Room()->BonusItems()) {
-            rows.emplace_back(row->PromoId, row->Object().LocalPosition().y / Room()->ItemHeight);
+            rows.emplace_back(row->PromoId, row->Object().LocalPosition().y);
         }
         return rows;
     }
@@ -109,11 +110,11 @@ TEST_F(BonusRoom, OpensFromTheLobbyWithARowForEachOfferInTheirPriorityOrder) {
     EXPECT_EQ(rows[0]->PromoId, kHourly);
     EXPECT_EQ(rows[1]->PromoId, kAds);
     EXPECT_EQ(rows[0]->Object().LocalPosition().y, 0);
-    EXPECT_EQ(rows[1]->Object().LocalPosition().y, -Room()->ItemHeight);
+    EXPECT_EQ(rows[1]->Object().LocalPosition().y, -230);
     EXPECT_TRUE(CanTap(rows[0]->Button));
     EXPECT_TRUE(CanTap(rows[1]->Button));
     EXPECT_EQ(rows[1]->CoinsReward->Content(), "100,000");
-    Screenshot("bonus-room");
+    LookAtEachShape("bonus-room", 0.2);
 }
 
 TEST_F(BonusRoom, PaysOnceForEachVideoWatchedToItsEndAndNothingForOneDeclined) {
@@ -140,7 +141,7 @@ TEST_F(BonusRoom, StacksRowsByPriorityKeepingTheServersOrderForEqualOnes) {
     RestartGame();
     RunToLobby();
     EnterRoom();
-    EXPECT_THAT(Rows(), ElementsAre(Pair(kHourly, 0), Pair("Tie", -1), Pair(kAds, -2), Pair("Late", -3)));
+    EXPECT_THAT(Rows(), ElementsAre(Pair(kHourly, 0), Pair("Tie", -230), Pair(kAds, -460), Pair("Late", -690)));
 }
 
 TEST_F(BonusRoom, ClosesTheGapOfARowThatGoesButNotOfAComingSoonRowThatTookNoHeight) {
@@ -151,24 +152,24 @@ TEST_F(BonusRoom, ClosesTheGapOfARowThatGoesButNotOfAComingSoonRowThatTookNoHeig
     RestartGame();
     RunToLobby();
     EnterRoom();
-    EXPECT_THAT(Rows(),
-                ElementsAre(Pair(kHourly, 0), Pair("Soon", -1), Pair(kAds, -1), Pair("Once", -2), Pair("Last", -3)));
+    EXPECT_THAT(Rows(), ElementsAre(Pair(kHourly, 0), Pair("Soon", -230), Pair(kAds, -230), Pair("Once", -460),
+                                    Pair("Last", -690)));
 
     Core::Events().Broadcast(Core::AppEvents::FeatureStateChanged, std::string(kHourly));
-    EXPECT_THAT(Rows(), ElementsAre(Pair(kHourly, 0), Pair(kAds, -1), Pair("Once", -2), Pair("Last", -3)));
+    EXPECT_THAT(Rows(), ElementsAre(Pair(kHourly, 0), Pair(kAds, -230), Pair("Once", -460), Pair("Last", -690)));
 
     Offer("Once").Collected(true);
-    EXPECT_THAT(Rows(), ElementsAre(Pair(kHourly, 0), Pair(kAds, -1), Pair("Last", -2)));
+    EXPECT_THAT(Rows(), ElementsAre(Pair(kHourly, 0), Pair(kAds, -230), Pair("Last", -460)));
 }
 
 TEST_F(BonusRoom, ScrollsEveryOfferIntoReachAndOpensEachRowsOwnOffer) {
     OpenEveryOffer();
     EnterRoom();
-    EXPECT_THAT(Rows(), ElementsAre(Pair(kHourly, 0), Pair(kAds, -1), Pair(kWelcome, -2), Pair(kPacks, -3),
-                                    Pair(kSurvey, -4), Pair(kSocial, -5)));
+    EXPECT_THAT(Rows(), ElementsAre(Pair(kHourly, 0), Pair(kAds, -230), Pair(kWelcome, -460), Pair(kPacks, -690),
+                                    Pair(kSurvey, -920), Pair(kSocial, -1150)));
     EXPECT_EQ(Room()->Scroll->ScrollRange() + Room()->Scroll->Area().Size().y, 6 * Room()->ItemHeight);
     EXPECT_FALSE(CanTap(Row(kSocial)->Button)) << "the last row is below the window at first";
-    Screenshot("bonus-room-every-offer");
+    LookAtEachShape("bonus-room-every-offer", 0.2);
 
     for (const char* promoId : {kSocial, kWelcome, kSurvey, kPacks}) {
         ScrollTo(promoId);
@@ -204,8 +205,8 @@ TEST_F(BonusRoom, DropsTheRowOfAnOfferBoughtFromIt) {
     RunFor(1);
 
     EXPECT_GT(Game().User->Coins(), coins);
-    EXPECT_THAT(Rows(), ElementsAre(Pair(kHourly, 0), Pair(kAds, -1), Pair(kWelcome, -2), Pair(kSurvey, -3),
-                                    Pair(kSocial, -4)));
+    EXPECT_THAT(Rows(), ElementsAre(Pair(kHourly, 0), Pair(kAds, -230), Pair(kWelcome, -460), Pair(kSurvey, -690),
+                                    Pair(kSocial, -920)));
     EXPECT_EQ(Room()->Scroll->ScrollRange(), range - Room()->ItemHeight);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/text/Text.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ProgressBar.h"
+#include "features/bonuses/BonusItem.h"
 #include "features/bonuses/BonusItemController.h"
 #include "features/bonuses/BonusRoomController.h"
 #include "features/bonuses/HourlyBonusFirst.h"
@@ -18,6 +19,7 @@
 #include "slots/engine/SlotMainData.h"
 #include "slots/view/icons/IconFactory.h"
 #include "slots/view/reels/SlotReelGroup.h"
+#include "slots/view/sound/SlotSounds.h"
 #include "support/SlotFixture.h"
 
 namespace Features {
@@ -26,6 +28,7 @@ namespace {
 using Core::Game;
 using Engine::FindInScene;
 using SlotsEngine::SlotStates;
+using Json = Testing::TestServer::Json;
 
 constexpr char kHourly[] = "HourlyBonus_First";
 constexpr int kLocked = -1;  // what a locked reel shows
@@ -41,15 +44,40 @@ protected:
     static Ref<LightArrayComponent> Bulbs() { return FindInScene<LightArrayComponent>(); }
     static int Now() { return FeaturesCollection::CurrentTimestamp(); }
 
-    void Open() {
+    /// Through the bonus room, by the row of `promoId`.
+    void Open(const std::string& promoId = kHourly) {
         if (!FindInScene<BonusRoomController>()) {
             Tap("Bonus");
             ASSERT_TRUE(WaitUntil([] { return bool(FindInScene<BonusRoomController>()); }, 10));
             RunFor(1);
         }
-        Tap("HourlyRow(Clone)/Action");
-        ASSERT_TRUE(WaitUntil([] { return Machine() && Panel() && Panel()->BonusItemManager(); }, 10));
+        for (const Ref<BonusItem>& row : FindInScene<BonusRoomController>()->BonusItems()) {
+            if (row->PromoId == promoId) Tap(row->Button);
+        }
+        ASSERT_TRUE(WaitForScene(promoId, 10));
+        if (promoId == kHourly) ASSERT_TRUE(WaitUntil([] { return Panel() && Panel()->BonusItemManager(); }, 10));
         RunFor(0.5);
+    }
+
+    /// More prize machines on the shipped one's numbers, each in the fixture scene of its promo id, and each above the
+    /// shipped machine in the room.
+    void AddMachines(std::initializer_list<std::string> promoIds) {
+        const Json slot = Server.ReadData("slots/HourlyBonus_First.json");
+        for (const std::string& promoId : promoIds) {
+            Server.EditData("slots/" + promoId + ".json", [&](Json& data) {
+                data = slot;
+                data["SlotId"] = promoId;
+            });
+            Server.EditData("bets.json", [&](Json& bets) { bets[promoId] = bets[kHourly]; });
+            Server.EditData("offers.json", [&](Json& offers) {
+                Json offer = *std::ranges::find(offers, Json(kHourly), [](const Json& o) { return o["PromoId"]; });
+                offer["PromoId"] = promoId;
+                offer["Priority"] = 5;
+                offers.push_back(offer);
+            });
+        }
+        RestartGame();
+        RunToLobby();
     }
 
     void Leave() {
@@ -92,7 +120,7 @@ TEST_F(PrizeMachine, PaysItsMiddleRowOnceAndCoolsDownEvenWhenLeftDuringTheFade) 
     ASSERT_TRUE(IsLit());
     EXPECT_TRUE(CanSpin());
     EXPECT_FALSE(CanTap("Unlock/Buy"));
-    Screenshot("prize-machine-lit");
+    LookAtEachShape("prize-machine-lit", 0.2);
     const int64_t coins = Game().User->Coins();
     const int64_t gems = Game().User->Gems();
 
@@ -101,7 +129,7 @@ TEST_F(PrizeMachine, PaysItsMiddleRowOnceAndCoolsDownEvenWhenLeftDuringTheFade) 
     EXPECT_EQ(Game().User->Coins(), coins + 300'000);
     EXPECT_EQ(Game().User->Gems(), gems);
     EXPECT_GE(Record().CooldownTime(), Now() + kCooldown - 1);
-    Screenshot("prize-machine-winning");
+    LookAtEachShape("prize-machine-winning", 0.2);
 
     Leave();
     Open();
@@ -111,7 +139,7 @@ TEST_F(PrizeMachine, PaysItsMiddleRowOnceAndCoolsDownEvenWhenLeftDuringTheFade) 
     EXPECT_THAT(Panel()->Timer->Content(), testing::StartsWith("59:"));
     EXPECT_EQ(Panel()->UnlockTxt->Content(), "10");
     EXPECT_EQ(Game().User->Coins(), coins + 300'000);
-    Screenshot("prize-machine-cooling-down");
+    LookAtEachShape("prize-machine-cooling-down", 0.2);
 
     RestartEngine();
     RunToLobby();
@@ -139,7 +167,7 @@ TEST_F(PrizeMachine, SellsAnUnlockForGemsAtAPriceThatGrowsToItsMaximum) {
         EXPECT_TRUE(IsLit()) << price;
         EXPECT_TRUE(CanSpin()) << price;
     }
-    Screenshot("prize-machine-unlocked");
+    LookAtEachShape("prize-machine-unlocked", 0.2);
 }
 
 TEST_F(PrizeMachine, IsUnlockedForFreeOnceItsCooldownHasRunOutWhileOpen) {
@@ -162,7 +190,7 @@ TEST_F(PrizeMachine, GivesAnotherFreeSpinForARespinAndNeverSpinsByItself) {
     ASSERT_TRUE(IsLit());
     const int64_t coins = Game().User->Coins();
     Spin({31, 120, 180, kLocked, kLocked});
-    Screenshot("prize-machine-respin");
+    LookAtEachShape("prize-machine-respin", 0.2);
     EXPECT_TRUE(CanSpin());
     EXPECT_EQ(Game().User->Coins(), coins + 100'000);
     EXPECT_LE(Record().CooldownTime(), Now());
@@ -191,14 +219,61 @@ TEST_F(PrizeMachine, PaysGemsTimesItsMultipliersAddedUpAndShowsNoCoins) {
     EXPECT_EQ(Machine()->GemsWin->Content(), "75");
 }
 
-TEST_F(PrizeMachine, AnnouncesTheEndOfItsCooldownWithABanner) {
+TEST_F(PrizeMachine, AnnouncesTheEndOfItsCooldownWithABannerAndIsPlayableAgain) {
     Open();
     ASSERT_TRUE(IsLit());
     Spin({120, 120, 120, kLocked, kLocked});
     Leave();
-    Engine::Clock::Skip(kCooldown);
-    EXPECT_TRUE(WaitUntil([] { return bool(Engine::FindObject("NotificationBanner")); }, 5));
-    Screenshot("prize-machine-banner");
+    RunFor(kCooldown - 10);
+    EXPECT_FALSE(Engine::FindObject("NotificationBanner")) << "too soon";
+    EXPECT_TRUE(WaitUntil([] { return bool(Engine::FindObject("NotificationBanner")); }, 15));
+    LookAtEachShape("prize-machine-banner", 0.2);
+
+    Open();
+    EXPECT_TRUE(IsLit());
+    EXPECT_TRUE(CanSpin());
+    EXPECT_FALSE(CanTap("Unlock/Buy"));
+}
+
+// Leaving destroys the counter before it completes, which is what stops the sound otherwise; the machine stops it
+// itself, and the machine's sounds are unloaded with its scene as well.
+TEST_F(PrizeMachine, FallsSilentWhenLeftWhileItsCoinsCountUp) {
+    using SlotsEngine::SlotSoundIds::BigWinCoinsCount;
+    Open();
+    ASSERT_TRUE(IsLit());
+    Spin({1110, 120, 120, kLocked, kLocked}, false);
+    ASSERT_TRUE(WaitUntil([] { return Core::Sound().SfxIsPlaying(BigWinCoinsCount); }, 10));
+    Leave();
+    EXPECT_FALSE(Core::Sound().SfxIsPlaying(BigWinCoinsCount));
+}
+
+TEST_F(PrizeMachine, WithoutItsUnlockPanelOrTextIconsSaysSoAndLetsThePlayerLeave) {
+    AddMachines({"HourlyBonus_NoPanel", "HourlyBonus_NoLabels"});
+    Log.ExpectError("BonusItemController not defined.");
+    Log.ExpectError("the scene has no BonusItemController");
+    Log.ExpectError("no icon with a text among its icons");
+    Log.ExpectError("No icon with id");  // the reels show the plain icon in place of each prize
+    for (const char* promoId : {"HourlyBonus_NoPanel", "HourlyBonus_NoLabels"}) {
+        Open(promoId);
+        RunFor(3);
+        Leave();
+    }
+    Open();
+    EXPECT_TRUE(IsLit());
+}
+
+TEST_F(PrizeMachine, CoolsDownWithAnUnlockPanelThatHasNeitherButtonNorPrice) {
+    AddMachines({"HourlyBonus_NoButton"});
+    const BaseOfferUserData& record = *Game().BonusItems->Collection().at("HourlyBonus_NoButton")->UserData();
+    Open("HourlyBonus_NoButton");
+    ASSERT_TRUE(IsLit());
+    Spin({120, 120, 120, kLocked, kLocked});
+    EXPECT_GE(record.CooldownTime(), Now() + kCooldown - 5);
+    Leave();
+    Open("HourlyBonus_NoButton");
+    RunFor(3);
+    EXPECT_FALSE(CanSpin());
+    EXPECT_THAT(Panel()->Timer->Content(), testing::StartsWith("59:"));
 }
 
 }  // namespace

@@ -1,10 +1,19 @@
 #include "support/engine/EngineFixture.h"
 
 #include <cmath>
+#include <cstdlib>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "engine/base/Clock.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Scenes.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/Mask.h"
+#include "engine/draw/Screen.h"
+#include "engine/text/Text.h"
+#include "engine/widgets/ScrollArea.h"
 #include "engine/window/Window.h"
 
 namespace Testing {
@@ -14,10 +23,36 @@ int FramesIn(double seconds) {
     return static_cast<int>(std::lround(seconds * Engine::Clock::kFramesPerSecond));
 }
 
+struct WindowShape {
+    const char* Name;
+    glm::ivec2 Pixels;
+};
+constexpr WindowShape kWindowShapes[] = {{"16x9", {1920, 1080}}, {"4x3", {1440, 1080}}, {"21x9", {2520, 1080}}};
+
 }  // namespace
 
 std::filesystem::path BuiltFixturesDir() {
     return Engine::BuiltContentDir().parent_path() / "test-content";
+}
+
+std::vector<std::string> CutLabels() {
+    using namespace Engine;
+    const Rect view = Camera::VisibleWorld();
+    const Rect inner{view.Min - 1.0f, view.Max + 1.0f};
+    std::vector<std::string> cut;
+    for (const Ref<Text>& text : FindAllInScene<Text>()) {
+        if (text->Content().empty() || text->Color.A <= 0 || !text->IsVisible()) continue;
+        if (text->Object().FindInParents<ScrollArea>()) continue;
+        const Rect bounds = text->WorldBounds();
+        const Vec2 corners[] = {bounds.Min, bounds.Max, {bounds.Min.x, bounds.Max.y}, {bounds.Max.x, bounds.Min.y}};
+        for (const Vec2 corner : corners) {
+            if (!inner.Contains(corner) && !Mask::Hides(text->Object(), corner)) {
+                cut.push_back(fmt::format("{} \"{}\"", text->Object().Path(), text->Content()));
+                break;
+            }
+        }
+    }
+    return cut;
 }
 
 void EngineFixture::StartEngine() {
@@ -64,6 +99,20 @@ testing::AssertionResult EngineFixture::WaitUntil(const std::function<bool()>& c
 
 void EngineFixture::Screenshot(const std::string& name) {
     Engine::SaveScreenshot(Engine::BuiltContentDir().parent_path() / "screenshots" / (name + ".png"));
+}
+
+void EngineFixture::LookAtEachShape(const std::string& name, double settle) {
+    for (const WindowShape& shape : kWindowShapes) {
+        Engine::Screen::SetPixelSize(shape.Pixels);
+        RunFor(settle);
+        const std::vector<std::string> cut = CutLabels();
+        EXPECT_THAT(cut, testing::IsEmpty()) << name << " at " << shape.Name;
+        // Making a picture costs more than the rest of a test: only for the eye, or to show what is cut.
+        if (cut.empty() && !std::getenv("ORBIREEL_PICTURES")) continue;
+        Screenshot(fmt::format("{}-{}", name, shape.Name));
+    }
+    Engine::Screen::SetPixelSize(kWindowShapes[0].Pixels);
+    Step(1);
 }
 
 void EngineFixture::Tap(const WidgetQuery& widget) {

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,9 @@ namespace Testing {
 
 /// What the build made of tests/content.
 std::filesystem::path BuiltFixturesDir();
+
+/// The labels that the edge of the screen cuts. One that scrolls, or that a mask clips, may run off.
+std::vector<std::string> CutLabels();
 
 /// Runs the engine headless, on a virtual clock and a fixed seed, in a data directory of its own.
 /// Any error line that the test has not announced to `Log` fails it.
@@ -49,6 +54,10 @@ protected:
 
     /// Saves what is on screen as build/<preset>/screenshots/<name>.png. `Screen::SetPixelSize` chooses the size.
     void Screenshot(const std::string& name);
+    /// Shows the screen in each shape of window for `settle` seconds, and fails for each label that runs off it. The
+    /// pictures, "<name>-16x9" and so on, are saved for the eye with ORBIREEL_PICTURES in the environment, and to show
+    /// what is cut. The window is 16:9 again afterwards.
+    void LookAtEachShape(const std::string& name, double settle);
 
     // Input, through the same path as a player's. `widget` is the name of an active object with a widget, or the end of
     // its path ("Shop/Close"). One that is missing, ambiguous, off screen or covered fails the test and says so.
