@@ -521,23 +521,26 @@ TEST_P(MonkeyAgain, FindsNothingWhereItOnceFoundAFault) {
 // 77, 10: the way back tapped only a Mars tile scrolled out of sight. 303: an hourly prize machine left before answers
 // came looked for its panel in the lobby. 16, 92, 107, 25: a purchase opened the prize machine's last reel, which the
 // books kept locked until the next login, so its prizes and respins went unbooked.
-// 1017 and the 23 after it, and 477: the way back found free mode's row scrolled past every open tile, and did not
-// drag it back. 1141, 1512: Play tapped again while the slot loaded fetched the mission's record twice. 1512 also
-// forced a prize spin that hid a reel, which a purchase opened at the spin; 3044 booked a prize from a reel that a
-// purchase opened during the spin.
-INSTANTIATE_TEST_SUITE_P(
-    Seed, MonkeyAgain,
-    testing::Values(FoundFault{9008, 18}, FoundFault{9012, 18}, FoundFault{3, 30}, FoundFault{41, 30},
-                    FoundFault{303, 30}, FoundFault{77, 30}, FoundFault{10, 30}, FoundFault{16, 30}, FoundFault{92, 30},
-                    FoundFault{107, 30}, FoundFault{25, 30}, FoundFault{1017, 6}, FoundFault{1020, 7},
-                    FoundFault{1026, 4}, FoundFault{1047, 6}, FoundFault{1071, 6}, FoundFault{1077, 6},
-                    FoundFault{1083, 5}, FoundFault{1116, 2}, FoundFault{1143, 3}, FoundFault{1164, 5},
-                    FoundFault{1182, 3}, FoundFault{1223, 3}, FoundFault{1254, 10}, FoundFault{1267, 3},
-                    FoundFault{1293, 3}, FoundFault{1353, 4}, FoundFault{1384, 4}, FoundFault{1386, 6},
-                    FoundFault{1395, 3}, FoundFault{1404, 3}, FoundFault{1437, 7}, FoundFault{1441, 3},
-                    FoundFault{1449, 4}, FoundFault{1527, 3}, FoundFault{477, 6}, FoundFault{1141, 2},
-                    FoundFault{1512, 30}, FoundFault{3044, 24}),
-    [](const auto& info) { return fmt::format("Seed{}For{}Minutes", info.param.Seed, info.param.Minutes); });
+INSTANTIATE_TEST_SUITE_P(Seed, MonkeyAgain,
+                         testing::Values(FoundFault{9008, 18}, FoundFault{9012, 18}, FoundFault{3, 30},
+                                         FoundFault{41, 30}, FoundFault{303, 30}, FoundFault{77, 30},
+                                         FoundFault{10, 30}, FoundFault{16, 30}, FoundFault{92, 30},
+                                         FoundFault{107, 30}, FoundFault{25, 30}),
+                         [](const auto& info) {
+                             return fmt::format("Seed{}For{}Minutes", info.param.Seed, info.param.Minutes);
+                         });
+
+// 1017 and the 23 after it in this list, and 477: the way back found free mode's row scrolled past every open tile,
+// and did not drag it back. 1141, 1512: Play tapped again while the slot loaded fetched the mission's record twice.
+// 1512 also forced a prize spin that hid a reel, which a purchase opened at the spin; 3044 booked a prize from a reel
+// that a purchase opened during the spin.
+constexpr FoundFault kFoundByTheWayBack[] = {
+    {1017, 6}, {1020, 7}, {1026, 4},  {1047, 6}, {1071, 6}, {1077, 6}, {1083, 5},  {1116, 2}, {1143, 3}, {1164, 5},
+    {1182, 3}, {1223, 3}, {1254, 10}, {1267, 3}, {1293, 3}, {1353, 4}, {1384, 4},  {1386, 6}, {1395, 3}, {1404, 3},
+    {1437, 7}, {1441, 3}, {1449, 4},  {1527, 3}, {477, 6},  {1141, 2}, {1512, 30}, {3044, 24}};
+INSTANTIATE_TEST_SUITE_P(WayBack, MonkeyAgain, testing::ValuesIn(kFoundByTheWayBack), [](const auto& info) {
+    return fmt::format("Seed{}For{}Minutes", info.param.Seed, info.param.Minutes);
+});
 
 }  // namespace
 }  // namespace Testing
