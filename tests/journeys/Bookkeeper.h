@@ -44,8 +44,6 @@ public:
     /// Over all logins: the spins begun, and those of them that were paid for.
     int64_t Spins() const { return spins_; }
     int64_t PaidSpins() const { return paidSpins_; }
-    /// Which reels of a prize machine its next spin opens to the player, by the marks that the books have seen reached.
-    std::vector<bool> OpenPrizeReels(const std::string& slotId) const;
 
 private:
     using Json = TestServer::Json;
@@ -71,7 +69,8 @@ private:
         int64_t ShownLineWin = 0;  // of the spin's steps so far, where a step's lines include those before it
         int FreespinsWon = 0;
         bool HasWonBonus = false;
-        int MeterPoints = 0;  // at the spin's start
+        int MeterPoints = 0;               // at the spin's start
+        std::vector<bool> OpenPrizeReels;  // likewise
     };
 
     /// The meteor shooter that is being played, as last seen.
@@ -88,7 +87,6 @@ private:
         int64_t UnlockPrice = 0;
         int CooldownEnd = 0;  // Unix seconds
         bool IsRespinDue = false;
-        std::vector<bool> IsReelOpen;   // as the spin began: a purchase during it opens a reel for the next one only
         Ref<Engine::Tracked> Strategy;  // whose unlocks are followed in this login
     };
 
@@ -118,6 +116,7 @@ private:
     void FollowPrizeMachine(SlotsEngine::SlotStateMachine& machine, const std::string& slotId);
     void BeginPrizeSpin();
     void PayPrize();
+    std::vector<bool> OpenPrizeReels() const;
     void FollowBonuses();
     Bonus StartBonus(const std::string& promoId) const;
     void Unlocked(const std::string& promoId);

@@ -65,24 +65,19 @@ constexpr const char* kExpectedErrors[] = {
     "Cache corrupted",         "Can not verify purchase on server", "Purchase failed: UserCancelled",
 };
 
-/// The prize machine's best: a respin, then multipliers. A locked reel shows nothing.
-std::vector<SlotFixture::Windows> PrizeSpins(const std::vector<bool>& isOpen) {
-    const auto window = [&](std::initializer_list<int> middle) {
+/// The prize machine's best: a respin, then multipliers. The reels that are locked when it spins show nothing.
+std::vector<SlotFixture::Windows> PrizeSpins() {
+    const auto window = [](std::initializer_list<int> middle) {
         ReelMatrix reels;
-        int reel = 0;
-        for (const int icon : middle) {
-            const bool isLocked = reel < std::ssize(isOpen) && !isOpen[reel++];
-            const std::vector<int> column = isLocked ? std::vector{-1, -1, -1} : std::vector{120, icon, 150};
-            reels.AddReel(column);
-        }
+        for (const int icon : middle) reels.AddReel(std::vector{120, icon, 150});
         return reels;
     };
     return {{window({31, 1150, 22, 43, 42})}, {window({1125, 43, 42, 210, 25})}};
 }
 
 /// Spins that a machine gives too seldom for a monkey to meet them at every awkward moment.
-std::vector<SlotFixture::Windows> LuckySpins(const std::string& slotId, const std::vector<bool>& isOpen) {
-    if (slotId.starts_with("HourlyBonus_")) return PrizeSpins(isOpen);
+std::vector<SlotFixture::Windows> LuckySpins(const std::string& slotId) {
+    if (slotId.starts_with("HourlyBonus_")) return PrizeSpins();
     const ReelMatrix loss = LosingWindow();
     const ReelMatrix line = Rows({{1, 1, 1, 5, 3}, {2, 5, 3, 6, 1}, {3, 6, 2, 4, 2}});
     const ReelMatrix bigWin = Rows({{6, 6, 0, 6, 6}, {2, 0, 6, 0, 1}, {3, 4, 2, 4, 2}});
@@ -241,29 +236,6 @@ private:
         if (diary_.Seconds() >= healsAt_) HealServer();
         if (diary_.Seconds() >= answersAt_) ReleaseAnswers();
         if (IsInSlot() && SlotFixture::Slot().StateMachine->IsState(SlotStates::STOPPING)) SlotFixture::ForceReels({});
-        KeepPrizeSpinsToTheLocks();
-    }
-
-    /// A prize machine's reels that its next spin opens: those open now, and those whose mark the player has reached,
-    /// which a purchase may do between the lucky draw and the spin.
-    std::vector<bool> OpenPrizeReels() const {
-        const SlotsEngine::SlotMainData& slot = SlotFixture::Data();
-        if (!slot.SlotModel->SlotId.starts_with("HourlyBonus_")) return {};
-        const std::vector<int>& locks = slot.UserData->LockedReels();
-        std::vector<bool> isOpen(locks.size(), true);
-        const std::vector<bool> reached =
-            books_->IsOpen() ? books_->OpenPrizeReels(slot.SlotModel->SlotId) : std::vector<bool>();
-        for (size_t reel = 0; reel < locks.size(); ++reel) {
-            isOpen[reel] = locks[reel] != 1 || (reel < reached.size() && reached[reel]);
-        }
-        return isOpen;
-    }
-
-    void KeepPrizeSpinsToTheLocks() {
-        if (!IsInSlot() || !SlotFixture::Data().IsCheatReels() || luckyReels_.empty()) return;
-        const std::vector<bool> isOpen = OpenPrizeReels();
-        if (isOpen.empty()) return;  // not a prize machine
-        if (std::exchange(luckyReels_, isOpen) != isOpen) SlotFixture::ForceReels(PrizeSpins(isOpen).at(luck_));
     }
 
     void Wait(double seconds) {
@@ -344,11 +316,7 @@ private:
     }
 
     void BeLucky() {
-        if (!IsInSlot()) return;
-        luckyReels_ = OpenPrizeReels();
-        const std::vector<SlotFixture::Windows> spins = LuckySpins(SlotFixture::Data().SlotModel->SlotId, luckyReels_);
-        luck_ = random_() % spins.size();
-        SlotFixture::ForceReels(spins[luck_]);
+        if (IsInSlot()) SlotFixture::ForceReels(AnyOf(LuckySpins(SlotFixture::Data().SlotModel->SlotId)));
     }
 
     void Pause() {
@@ -481,11 +449,9 @@ private:
     Diary diary_;
     std::mt19937_64 random_;
     std::optional<Bookkeeper> books_;
-    double healsAt_ = kNever;       // by the diary's clock
-    double answersAt_ = kNever;     // likewise
-    double wheelRestedAt_ = 0;      // likewise
-    std::vector<bool> luckyReels_;  // a prize machine's open reels when its lucky spins were forced
-    size_t luck_ = 0;               // which of the lucky spins
+    double healsAt_ = kNever;    // by the diary's clock
+    double answersAt_ = kNever;  // likewise
+    double wheelRestedAt_ = 0;   // likewise
     std::string scene_;
     Ref<Core::AbstractPopup> popup_;
 };
@@ -521,19 +487,23 @@ TEST_P(MonkeyAgain, FindsNothingWhereItOnceFoundAFault) {
 // 77, 10: the way back tapped only a Mars tile scrolled out of sight. 303: an hourly prize machine left before answers
 // came looked for its panel in the lobby. 16, 92, 107, 25: a purchase opened the prize machine's last reel, which the
 // books kept locked until the next login, so its prizes and respins went unbooked.
-INSTANTIATE_TEST_SUITE_P(Seed, MonkeyAgain,
-                         testing::Values(FoundFault{9008, 18}, FoundFault{9012, 18}, FoundFault{3, 30},
-                                         FoundFault{41, 30}, FoundFault{303, 30}, FoundFault{77, 30},
-                                         FoundFault{10, 30}, FoundFault{16, 30}, FoundFault{92, 30},
-                                         FoundFault{107, 30}, FoundFault{25, 30}),
-                         [](const auto& info) {
-                             return fmt::format("Seed{}For{}Minutes", info.param.Seed, info.param.Minutes);
-                         });
+// 1363, 1390, 1423: a prize window forced while the last reel was locked, spun after a purchase had opened it, showed
+// icon -1. 1291: the Moon asked for as free mode's scene opened came before its data and was never assembled; then,
+// with 1268, a purchase during a prize spin had the books pay the icons behind the last reel's lock.
+// 186 (the Moon), 225 (Mars), 385 (the Service station's wheel): a bundle damaged in its download failed its CRC
+// check when opened, and the game told of a lost signal rather than fetch it again.
+constexpr FoundFault kFoundFaults[] = {
+    {9008, 18}, {9012, 18}, {3, 30},    {41, 30},   {303, 30},  {77, 30},   {10, 30},  {16, 30},  {92, 30},  {107, 30},
+    {25, 30},   {1363, 30}, {1390, 30}, {1423, 30}, {1291, 30}, {1268, 30}, {186, 30}, {225, 30}, {385, 30},
+};
+
+INSTANTIATE_TEST_SUITE_P(Seed, MonkeyAgain, testing::ValuesIn(kFoundFaults), [](const auto& info) {
+    return fmt::format("Seed{}For{}Minutes", info.param.Seed, info.param.Minutes);
+});
 
 // 1017 and the 23 after it in this list, and 477: the way back found free mode's row scrolled past every open tile,
 // and did not drag it back. 1141, 1512: Play tapped again while the slot loaded fetched the mission's record twice.
-// 1512 also forced a prize spin that hid a reel, which a purchase opened at the spin; 3044 booked a prize from a reel
-// that a purchase opened during the spin.
+// 3044: a purchase during a prize spin had the books pay the icons behind the last reel's lock.
 constexpr FoundFault kFoundByTheWayBack[] = {
     {1017, 6}, {1020, 7}, {1026, 4},  {1047, 6}, {1071, 6}, {1077, 6}, {1083, 5},  {1116, 2}, {1143, 3}, {1164, 5},
     {1182, 3}, {1223, 3}, {1254, 10}, {1267, 3}, {1293, 3}, {1353, 4}, {1384, 4},  {1386, 6}, {1395, 3}, {1404, 3},

@@ -4,20 +4,28 @@
 #include <memory>
 
 #include "slot-sim/Machine.h"
+#include "slots/engine/spin/FeatureRules.h"
 
 namespace SlotSim {
 
-/// Which game a machine's bonus scene holds.
-enum class BonusGame { None, Wheel, Cards, Shooter };
+using SlotsEngine::BonusGame;
+using SlotsEngine::BonusGameOf;
 
 /// What the meteor shooter pays on average, in total bets: a player's skill, not a draw, decides it, so it is measured
 /// by the shooter's tests, which fly it with a simple pilot over many plays (300 plays: 9.70, standard error 0.07).
 inline constexpr double kShooterAverageWin = 9.70;
 
-/// The game that can show the machine's bonus table: the wheel where it has a pair of sectors for every entry that
-/// can be drawn, otherwise the cards. A machine with bonus icons and no table plays the shooter, which is flown, not
-/// drawn; without either there is no bonus game.
-BonusGame BonusGameOf(const SlotsEngine::BaseSlotBalance& balance);
+/// A seed for the stream of a run's `place`th chunk or journey that looks unrelated to its neighbours'.
+uint64_t PlaceSeed(uint64_t run, size_t place);
+
+/// Hears every spin of a round as it is computed, the paid one first, then each free spin.
+class SpinListener {
+public:
+    virtual void OnSpin(const SlotsEngine::BaseSpinResult& spin, bool isFreespin) = 0;
+
+protected:
+    ~SpinListener() = default;
+};
 
 /// One paid spin with all that it sets off. The amounts are coins at a bet of one a line.
 struct Round {
@@ -50,6 +58,9 @@ public:
     /// Throws if the configuration does not fit, or its free spins never end.
     Round PlayRound();
 
+    /// The listener hears the spins of every later round; null hears none. It must outlive those rounds.
+    void Listen(SpinListener* listener) { listener_ = listener; }
+
 private:
     void PlayFreespins(int count, Round& round);
     void PlayBonusGame(const SlotsEngine::BaseSpinResult& spin, Round& round);
@@ -65,6 +76,7 @@ private:
     SlotsEngine::SeedGenerator freespinStreams_ = SlotsEngine::SeedGenerator::InMemory();
     SlotsEngine::SeedGenerator bonusStreams_ = SlotsEngine::SeedGenerator::InMemory();
     int meterPoints_ = 0;
+    SpinListener* listener_ = nullptr;
 };
 
 }  // namespace SlotSim
