@@ -24,8 +24,8 @@ AssetBundlesManager::AssetBundlesManager()
     cacheManager_->CheckAssetCache().Add(Bind(this, [this](const std::string& assetId) {
         return !bundleCrc_->IsCacheCorrupted(assetId, GetAssetFileById(assetId));
     }));
-    cacheManager_->FailedToOpen().Add(Bind(this, [this](const std::string& assetId) {
-        if (const auto bundle = GetBundle(assetId)) bundle->NoteOpenFailed();
+    cacheManager_->Damaged().Add(Bind(this, [this](const std::string& assetId, const std::string& damage) {
+        if (const auto bundle = GetBundle(assetId)) bundle->NoteDamaged(damage);
     }));
 
     if (const auto& behaviour = factory_.GetBehaviour()) {

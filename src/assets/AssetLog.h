@@ -9,4 +9,10 @@ void LogAssetError(fmt::format_string<const Args&...> format, const Args&... arg
     AppLogger::LogErrorCh<Args...>(CoreLoggerChannels::AssetBundleApi, format, args...);
 }
 
+/// For what the registry mends by itself, such as a damaged file that it fetches again.
+template <class... Args>
+void LogAssetWarning(fmt::format_string<const Args&...> format, const Args&... args) {
+    AppLogger::LogWarningCh<Args...>(CoreLoggerChannels::AssetBundleApi, format, args...);
+}
+
 }  // namespace Core

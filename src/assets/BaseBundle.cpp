@@ -45,30 +45,44 @@ void BaseBundle::AddLoadHandler(const Ref<IAssetLoader>& loader) {
 }
 
 void BaseBundle::LoadFromDisk(OnLoaded callback) {
-    if (IsLoadError(AssetLoadState::Ok, callback)) return;
-    Game().AssetBundles->WaitDownloaded(
-        assetId_, Bind(this, [this, callback](AssetLoadState result) { Downloaded(result, callback); }));
+    isDamaged_ = false;
+    Load(std::move(callback), false);
 }
 
-void BaseBundle::Downloaded(AssetLoadState error, OnLoaded callback) {
+void BaseBundle::Load(OnLoaded callback, bool isFetchedAgain) {
+    if (IsLoadError(AssetLoadState::Ok, callback)) return;
+    const auto downloaded = [=, this](AssetLoadState result) { Downloaded(result, callback, isFetchedAgain); };
+    Game().AssetBundles->WaitDownloaded(assetId_, Bind(this, downloaded));
+}
+
+void BaseBundle::Downloaded(AssetLoadState error, OnLoaded callback, bool isFetchedAgain) {
     if (IsLoadError(error, callback) || state_ == AssetState::Loading) return;
-    if (state_ >= AssetState::Loaded) return LoadedToMemory(callback, engineBundle_);
-    Game().AssetBundles->LoadFromDisk(
-        assetId_, Bind(this, [this, callback](const BundleHandle& handle) { LoadedToMemory(callback, handle); }));
+    if (state_ >= AssetState::Loaded) return LoadedToMemory(callback, engineBundle_, isFetchedAgain);
+    const auto opened = [=, this](const BundleHandle& handle) { LoadedToMemory(callback, handle, isFetchedAgain); };
+    Game().AssetBundles->LoadFromDisk(assetId_, Bind(this, opened));
 }
 
-void BaseBundle::LoadedToMemory(const OnLoaded& callback, const BundleHandle& handle) {
+void BaseBundle::LoadedToMemory(const OnLoaded& callback, const BundleHandle& handle, bool isFetchedAgain) {
     if (IsLoadError(AssetLoadState::Ok, callback)) return;
-    if (!handle) {
-        SetState(AssetState::NoCache);
-        LogAssetError("Asset '{}' not loaded to memory, state={} ", assetId_, Engine::EnumName(state_));
-        // A file that did not open has been deleted: it is fetched once more before the player is told.
-        if (openFailures_ > 0 && !std::exchange(hasFetchedAgain_, true)) return LoadFromDisk(callback);
-        return callback(AssetLoadState::NoCached);
-    }
+    if (!handle) return NotOpened(callback, isFetchedAgain);
     SetState(AssetState::Loaded);
     engineBundle_ = handle;
     callback(AssetLoadState::Ok);
+}
+
+/// Whatever was wrong with the file, it is gone now, so it is fetched once more before the player is told. A download
+/// that the network damaged is mended that way; a second failure means that the server's copy is damaged.
+void BaseBundle::NotOpened(const OnLoaded& callback, bool isFetchedAgain) {
+    SetState(AssetState::NoCache);
+    const std::string damage = std::exchange(damage_, {});
+    const std::string_view why = damage.empty() ? std::string_view("its file is missing") : damage;
+    if (!isFetchedAgain) {
+        LogAssetWarning("Asset '{}' not loaded to memory, fetching it again: {}", assetId_, why);
+        return Load(callback, true);
+    }
+    LogAssetError("Asset '{}' not loaded to memory, nor once fetched again: {}", assetId_, why);
+    isDamaged_ = true;
+    callback(AssetLoadState::NoCached);
 }
 
 bool BaseBundle::IsLoadError(AssetLoadState error, const OnLoaded& callback) {
@@ -108,7 +122,12 @@ AssetLoadState BaseBundle::CheckLoadable() {
 
 void BaseBundle::NoteFailure(AssetLoadState error) {
     if (const auto state = StateAfter(error)) SetState(*state);
-    LogState();
+    // The downloader has logged why the download failed, and whoever waits for it tells the player.
+    if (error == AssetLoadState::Missing) {
+        LogAssetWarning("Could not load asset '{}' in state={} ", assetId_, Engine::EnumName(state_));
+    } else {
+        LogState();
+    }
     SetState(AssetState::NoCache);
 }
 

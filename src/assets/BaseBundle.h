@@ -43,10 +43,11 @@ public:
     const BundleHandle& EngineBundle() const { return engineBundle_; }
     virtual std::string InspectorValue() const;
 
-    /// Opens it, after waiting for its download. One whose download or last opening failed is fetched again.
+    /// Opens it, after waiting for its download. One whose download or last opening failed is fetched again, and so
+    /// is a file that fails its CRC check or does not open, once within the same load.
     void LoadFromDisk(OnLoaded callback);
-    /// Its file did not open, and neither did a fresh download of it.
-    bool IsDamaged() const { return openFailures_ >= 2; }
+    /// The last load found its file damaged, and a fresh download of it too.
+    bool IsDamaged() const { return isDamaged_; }
 
     /// The templates in the open bundle that have a `T` on top, or all for `SceneObject`. None is an error in the log.
     template <class T>
@@ -61,8 +62,8 @@ public:
     void SetState(AssetState state);
     /// Tells and drops the listeners of `OnDownloaded`.
     void TriggerDownloaded(AssetLoadState result);
-    /// Its file has failed to open and has been deleted.
-    void NoteOpenFailed() { ++openFailures_; }
+    /// Its file has failed its CRC check or has not opened, and has been deleted. `damage` says which, for the log.
+    void NoteDamaged(std::string damage) { damage_ = std::move(damage); }
     /// It is only listed, never called: a feature that names bundles is not meant to become ready.
     void AddLoadHandler(const Ref<IAssetLoader>& loader);
 
@@ -71,8 +72,11 @@ public:
     Event<AssetLoadState> OnDownloaded;
 
 private:
-    void Downloaded(AssetLoadState error, OnLoaded callback);
-    void LoadedToMemory(const OnLoaded& callback, const BundleHandle& handle);
+    /// `isFetchedAgain` within a load whose first file was damaged.
+    void Load(OnLoaded callback, bool isFetchedAgain);
+    void Downloaded(AssetLoadState error, OnLoaded callback, bool isFetchedAgain);
+    void LoadedToMemory(const OnLoaded& callback, const BundleHandle& handle, bool isFetchedAgain);
+    void NotOpened(const OnLoaded& callback, bool isFetchedAgain);
     /// True when the load ends here, and then the callback has been told why.
     bool IsLoadError(AssetLoadState error, const OnLoaded& callback);
     AssetLoadState CheckLoadable();
@@ -84,8 +88,8 @@ private:
 
     std::string assetId_;
     AssetState state_ = AssetState::Unknown;
-    int openFailures_ = 0;
-    bool hasFetchedAgain_ = false;
+    bool isDamaged_ = false;
+    std::string damage_;  // of the file that was deleted last
     bool isUnloaded_ = false;
     BundleHandle engineBundle_;
     std::map<std::type_index, std::any> cachedTemplates_;  // a vector<Ref<T>> under each T

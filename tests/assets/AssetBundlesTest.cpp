@@ -38,16 +38,6 @@ protected:
         EXPECT_EQ(results->size(), 1);
         return results->at(0);
     }
-
-    /// The load fails and leaves no file, and the one after it downloads the bundle again.
-    void ExpectDiscardedThenFetched() {
-        Log.ExpectError("not loaded to memory, state=NoCache");
-        Server.ForgetRequests();
-        EXPECT_EQ(Load(*Bundle()), AssetLoadState::NoCached);
-        EXPECT_FALSE(exists(Cached));
-        EXPECT_EQ(Load(*Bundle()), AssetLoadState::Ok);
-        EXPECT_THAT(Asked(), ElementsAre(""));
-    }
 };
 
 TEST_F(AssetBundles, AreDownloadedOneAtATimeInListOrderAndTheirFeatureIsNeverReady) {
@@ -164,9 +154,7 @@ TEST_F(AssetBundles, ANewVersionIsDownloadedAfreshBesideTheOldOnesFolder) {
 }
 
 TEST_F(AssetBundles, AFileWithoutACrcThatWillNotOpenIsDeleted) {
-    Log.ExpectError("Error load asset '" + Id + "'");
     EditOffer([](Json&, Json& items) { items[0].erase("Crc"); });
-    Log.ExpectError("not loaded to memory, state=NoCache");
     Write(Cached, "no bundle");
     StartAndDownload();
     Server.ForgetRequests();
@@ -175,11 +163,22 @@ TEST_F(AssetBundles, AFileWithoutACrcThatWillNotOpenIsDeleted) {
     ExpectTheRightBytes();
 }
 
-TEST_F(AssetBundles, AFileThatHasVanishedIsFetchedAgain) {
-    Write(Cached, Engine::ReadFile(Published));
-    StartAndDownload();
-    remove(Cached);
-    ExpectDiscardedThenFetched();
+TEST_F(AssetBundles, AFileThatHasVanishedOrFailsItsCrcIsFetchedAgainWithinTheSameLoad) {
+    const std::function<void()> damages[] = {[&] { remove(Cached); },
+                                             [&] {
+                                                 std::string bytes = Engine::ReadFile(Published);
+                                                 bytes[bytes.size() / 3] ^= 1;
+                                                 Write(Cached, bytes);
+                                             }};
+    for (const auto& damage : damages) {
+        RestartGame();
+        StartAndDownload();
+        damage();
+        Server.ForgetRequests();
+        EXPECT_EQ(Load(*Bundle()), AssetLoadState::Ok);
+        EXPECT_THAT(Asked(), ElementsAre(""));
+        ExpectTheRightBytes();
+    }
 }
 
 TEST_F(AssetBundles, AFileWhoseCrcCannotBeComputedCountsAsCorrupted) {
@@ -195,20 +194,19 @@ TEST_F(AssetBundles, AFileWhoseCrcCannotBeComputedCountsAsCorrupted) {
     };
     Log.ExpectError("no permission");
     Log.ExpectError("CalcCRC_" + Id);
-    Log.ExpectError("Cache corrupted");
-    Log.ExpectError("not loaded to memory");
+    Log.ExpectError("Asset '" + Id + "' not loaded to memory, nor once fetched again: Cache corrupted");
     StartAndDownload();
     Game().FileSystem->SetCurrentManager(std::make_unique<FailingDisk>(DataDir.Path()));
 
-    for (const AssetLoadState expected : {AssetLoadState::NoCached, AssetLoadState::NoCached, AssetLoadState::Ok}) {
+    // The first load fetches it again after each failure, and gives up on the second; the next load starts afresh.
+    for (const AssetLoadState expected : {AssetLoadState::NoCached, AssetLoadState::Ok}) {
         EXPECT_EQ(Load(*Bundle()), expected);
     }
     EXPECT_EQ(Asked().size(), 3);
 }
 
 TEST_F(AssetBundles, ACrcInLowerCaseNeverMatches) {
-    Log.ExpectError("Cache corrupted");
-    Log.ExpectError("not loaded to memory");
+    Log.ExpectError("not loaded to memory, nor once fetched again: Cache corrupted, checked crc: 'e8b7be43'");
     Write(Cached, "a");
     EditOffer([](Json&, Json& items) { items[0]["Crc"] = "e8b7be43"; });
     StartAndDownload();
@@ -217,17 +215,17 @@ TEST_F(AssetBundles, ACrcInLowerCaseNeverMatches) {
 
     // In upper case it does, and a file that matches but is no bundle is deleted all the same. The one fetched in
     // its place has the bytes of the true bundle, which do not match.
-    Log.ExpectError("Error load asset");
+    Log.ExpectError("not loaded to memory, nor once fetched again: Cache corrupted, checked crc: 'E8B7BE43'");
     Write(Cached, "a");
     Bundle()->Crc = "E8B7BE43";
     EXPECT_EQ(Load(*Bundle()), AssetLoadState::NoCached);
     EXPECT_FALSE(exists(Cached));
+    EXPECT_TRUE(Bundle()->IsDamaged());
 }
 
 TEST_F(AssetBundles, WithoutAUsableCacheTheGameStartsAndABundleSceneEndsInThePopup) {
     Log.ExpectError("Could not prepare the cache");
     Log.ExpectError("Fail save asset");
-    Log.ExpectError("in state=Missing");
     Write(DataDir.Path() / "files", "in the way");
     RunToLobby();
     Open();
@@ -235,7 +233,6 @@ TEST_F(AssetBundles, WithoutAUsableCacheTheGameStartsAndABundleSceneEndsInThePop
 }
 
 TEST_F(AssetBundles, OneWhoAsksAgainOnHearingOfAFailureIsAnsweredAgain) {
-    Log.ExpectError("in state=Missing");
     StartWithoutTheBundle();
     Server.On(Path, 3).Answer(503);
     std::vector<AssetLoadState> results;

@@ -88,6 +88,8 @@ TEST_F(AssetFramework, ASecondRequestDuringTheDownloadWaitsForTheSameOne) {
     const auto second = Load(Name, false);
     Step();
     Server.Release();
+    // Frames that did not wait for the rest would reach the seven seconds of silence before it arrives.
+    Runtime().SetWaitsForWork(true);
     ASSERT_TRUE(WaitUntil([&] { return first->Completed == 1; }));
 
     EXPECT_EQ(second->Completed, 1);
@@ -347,6 +349,7 @@ TEST_F(AssetFramework, ALoadAfterADeletionWhileTheManifestIsFetchedWaitsForThatF
     const auto second = Load(Name);
     EXPECT_EQ(Assets().GetState(Name), AssetState::InQueue);
     Server.Release();
+    Runtime().SetWaitsForWork(true);  // else the frames may outrun the answer to its time-out
     ASSERT_TRUE(WaitUntil([&] { return first->Completed + second->Completed == 2; }));
     EXPECT_THAT(Server.Requests(ManifestPath), SizeIs(1));
 }

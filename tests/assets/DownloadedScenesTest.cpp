@@ -1,4 +1,5 @@
 #include <csignal>
+#include <optional>
 #include <set>
 #include <span>
 #include <sstream>
@@ -11,6 +12,7 @@
 
 #include "assets/BundleFixture.h"
 #include "engine/widgets/Button.h"
+#include "engine/window/Window.h"
 #include "slots/view/bonus/WheelBonusGameController.h"
 #include "support/SlotFixture.h"
 #include "util/hash/CRC32.h"
@@ -40,10 +42,8 @@ protected:
         ASSERT_EQ(Core::SceneController::CurrentSceneName(), "MainPreloader");
     }
 
-    void ExpectFailedDownload(const std::string& reason) {
-        Log.ExpectError("reason: " + reason);
-        Log.ExpectError("Could not load asset '" + Id + "' in state=Missing");
-    }
+    /// By the downloader: the bundle that waited for it adds no error line of its own.
+    void ExpectFailedDownload(const std::string& reason) { Log.ExpectError("reason: " + reason); }
 };
 
 INSTANTIATE_TEST_SUITE_P(, AwaitedDownload, testing::Values(kFixtureScene, "Slot_2_Service"),
@@ -139,23 +139,16 @@ TEST_P(AwaitedDownload, IsResumedAfterAReloginWhichStaysInTheLobby) {
     EXPECT_THAT(Asked(), ElementsAre("", From(2 * kFragment)));
 }
 
-TEST_P(AwaitedDownload, WithOneFlippedByteInTheCacheIsNeverOpened) {
-    Log.ExpectError("Cache corrupted, asset '" + Id + "', checked crc: '" + Bundle()->Crc + "'");
-    Log.ExpectError("Asset '" + Id + "' not loaded to memory, state=NoCache");
+TEST_P(AwaitedDownload, WithOneFlippedByteInTheCacheIsFetchedAgainAndOpens) {
     std::string bytes = Engine::ReadFile(Published);
     bytes[bytes.size() / 2] ^= 1;
     Write(Cached, bytes);
     RestartGame();
 
     Open();
-    ASSERT_TRUE(WaitUntil(IsDisconnected));
-    EXPECT_EQ(Log.Count("Load from disk"), 0);
-    EXPECT_THAT(Core::AssetBundlesManager::GetAllLoadedAssetBundles(), IsEmpty());
-    EXPECT_FALSE(exists(Cached.parent_path()));
-
-    ExpectThePopupAndReload();
-    Open();
     ExpectTheScene();
+    EXPECT_THAT(Asked(), ElementsAre("")) << "fetched once";
+    EXPECT_EQ(Log.Count("Load from disk"), 1) << "the damaged file is never opened";
 }
 
 /// The fixture scene's tree of bundles, in which the server is made to list and serve a damaged bundle.
@@ -165,12 +158,13 @@ public:
 
     const std::filesystem::path& Path() const { return dir_.Path(); }
 
-    /// Serves these bytes for the scene's bundle, under their own CRC.
-    void Publish(const std::filesystem::path& relativeFile, const std::string& bytes) const {
+    /// Serves these bytes for the scene's bundle, listed under the CRC of `listed`, or else under their own.
+    void Publish(const std::filesystem::path& relativeFile, const std::string& bytes,
+                 const std::optional<std::string>& listed = {}) const {
         const std::filesystem::path file = Path() / relativeFile.lexically_relative("cdn");
         remove(file);
         std::ofstream(file, std::ios::binary) << bytes;
-        std::istringstream stream(bytes);
+        std::istringstream stream(listed.value_or(bytes));
         const std::string crc = Core::CRC32::GetCrc32String(stream);
         auto list = nlohmann::ordered_json::parse(Engine::ReadFile(Path() / "bundles.json"));
         for (auto& bundle : list) {
@@ -195,20 +189,24 @@ std::string WithCentralRecordPatched(std::string bytes, size_t offset, std::stri
 struct Damage {
     const char* Name;
     std::string (*Apply)(std::string bytes);
+    bool IsListedWithItsOwnCrc = true;  // else the server lists the CRC of the sound bundle
 
     friend void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.Name; }
 };
 
-/// A bundle that the server lists with the CRC of its damaged bytes: it downloads and checks well, but never opens.
+/// A bundle that is damaged on the server. Listed with the CRC of its damaged bytes, it downloads and checks well, but
+/// never opens; listed with the CRC of the sound bundle, it never passes its check.
 class DamagedBundle : public testing::WithParamInterface<Damage>, public CdnCopy, public BundleFixture {
 protected:
     DamagedBundle() : BundleFixture(kFixtureScene, CdnCopy::Path()) {
-        Publish(BundleFixture::Path, GetParam().Apply(Engine::ReadFile(Published)));
+        const std::string sound = Engine::ReadFile(Published);
+        Publish(BundleFixture::Path, GetParam().Apply(sound),
+                GetParam().IsListedWithItsOwnCrc ? std::nullopt : std::optional(sound));
     }
 
     void SetUp() override {
-        Log.AllowError("Error load asset '" + Id + "'");
-        Log.AllowError("Asset '" + Id + "' not loaded to memory");
+        Log.ExpectError("Asset '" + Id + "' not loaded to memory, nor once fetched again: " +
+                        (GetParam().IsListedWithItsOwnCrc ? "its file does not open" : "Cache corrupted"));
         BundleFixture::SetUp();
         StartAndDownload();
         Server.ForgetRequests();
@@ -224,7 +222,13 @@ INSTANTIATE_TEST_SUITE_P(
                                return bytes.replace(manifest, 1, "<");
                            }},
                     Damage{"HugeDeclaredSize",
-                           [](std::string bytes) { return WithCentralRecordPatched(bytes, 24, "\xf0\xff\xff\x7f"); }}),
+                           [](std::string bytes) { return WithCentralRecordPatched(bytes, 24, "\xf0\xff\xff\x7f"); }},
+                    Damage{"FlippedByte",
+                           [](std::string bytes) {
+                               bytes[bytes.size() / 2] ^= 1;
+                               return bytes;
+                           },
+                           false}),
     [](const auto& info) { return info.param.Name; });
 
 TEST_P(DamagedBundle, IsFetchedOnceMoreThenNamedAsNotLoadedAndTheLobbyComesBack) {
@@ -243,6 +247,50 @@ TEST_P(DamagedBundle, IsFetchedOnceMoreThenNamedAsNotLoadedAndTheLobbyComesBack)
     RunToLobby();
     Open();
     ExpectTheScene();
+}
+
+/// The bytes of a bundle whose picture `name` is no picture, while the archive stays sound: the entry keeps its size,
+/// and its CRC in the archive is made to match.
+std::string WithPictureSpoilt(std::string bytes, std::string_view name) {
+    const auto readU16 = [&](size_t at) { return uint16_t(uint8_t(bytes[at]) | uint8_t(bytes[at + 1]) << 8); };
+    const auto readU32 = [&](size_t at) { return uint32_t(readU16(at)) | uint32_t(readU16(at + 2)) << 16; };
+    const auto writeU32 = [&](size_t at, uint32_t value) {
+        for (int byte = 0; byte < 4; ++byte) bytes[at + byte] = char(value >> (8 * byte) & 0xff);
+    };
+    const auto findRecord = [&](std::string_view signature, size_t nameAt) {
+        for (size_t at = bytes.find(signature); at != std::string::npos; at = bytes.find(signature, at + 1)) {
+            if (bytes.compare(at + nameAt, name.size(), name) == 0) return at;
+        }
+        throw std::runtime_error("no such picture in the bundle");
+    };
+    const size_t local = findRecord(std::string_view("PK\x03\x04", 4), 30);
+    const size_t data = local + 30 + readU16(local + 26) + readU16(local + 28);
+    const size_t size = readU32(local + 18);
+    for (size_t at = data; at < data + size; at += 4096) bytes[at] = 'x';  // no longer a PNG, from its signature on
+    std::istringstream entry(bytes.substr(data, size));
+    const uint32_t crc = Core::CRC32::GetCrc32(entry);
+    writeU32(local + 14, crc);
+    writeU32(findRecord(std::string_view("PK\x01\x02", 4), 46) + 16, crc);
+    return bytes;
+}
+
+/// A bundle that opens, but one of whose pictures cannot be decoded.
+class SpoiltPicture : public CdnCopy, public BundleFixture {
+protected:
+    SpoiltPicture() : BundleFixture(kFixtureScene, CdnCopy::Path()) {
+        Publish(BundleFixture::Path, WithPictureSpoilt(Engine::ReadFile(Published), "sprites/noise.png"));
+    }
+};
+
+TEST_F(SpoiltPicture, IsReportedOnceHoweverOftenItIsDrawn) {
+    Log.ExpectError("Preparing a picture");
+    StartAndDownload();
+    Open();
+    ASSERT_TRUE(WaitForScene(Scene));
+    RunFor(2);
+    for (int frame = 0; frame < 5; ++frame) Engine::Service<Engine::Window>().Capture();
+    EXPECT_EQ(Log.Count("Preparing a picture"), 1);
+    EXPECT_FALSE(IsDisconnected());
 }
 
 /// The real machine and its wheel, on a first installation.
@@ -302,6 +350,21 @@ TEST_F(SecondMachine, IsPlayedFromBundlesAndAfterARestartFromTheCacheAlone) {
     WinTheWheel();
     PlayTheWheelAndReturn();
     EXPECT_THAT(Downloads(), IsEmpty());
+}
+
+TEST_F(SecondMachine, AWonWheelWhoseCachedFileIsDamagedIsFetchedAgainAndPaid) {
+    RunToLobby();
+    Core::AssetBundlesManager& registry = *Core::Game().AssetBundles;
+    ASSERT_TRUE(WaitUntil([&] { return registry.GetState("res://BG_2_Service") == AssetState::Downloaded; }, 60));
+    const std::filesystem::path cached = registry.GetAssetFileById("res://BG_2_Service");
+    std::string bytes = Engine::ReadFile(cached);
+    bytes[bytes.size() / 2] ^= 1;
+    std::ofstream(cached, std::ios::binary) << bytes;
+    Server.ForgetRequests();
+
+    WinTheWheel();
+    PlayTheWheelAndReturn();
+    EXPECT_THAT(Downloads(), ElementsAre("BG_2_Service"));
 }
 
 TEST_F(SecondMachine, AWonWheelIsFetchedAlthoughItsFirstDownloadFailed) {

@@ -416,16 +416,23 @@ void Bookkeeper::BeginPrizeSpin() {
     Bonus& bonus = bonuses_.at(visit_.SlotId);
     EXPECT_TRUE(bonus.IsRespinDue || Now() >= bonus.CooldownEnd) << "a prize machine has spun while cooling down";
     bonus.IsRespinDue = false;
+    // A purchase during the spin opens the last reel for the next one only.
+    visit_.OpenPrizeReels = OpenPrizeReels();
     diary_.Count("prize spin");
 }
 
-/// From the middle row that landed, on the reels that are open to the player.
+std::vector<bool> Bookkeeper::OpenPrizeReels() const {
+    const Json& locks = prizeMachines_.at(visit_.SlotId).at("AdditionalConfig").at("LockReelsLogic");
+    return {true, true, true, mission_ >= locks.at("Mission").get<int>(),
+            moneySpent_ >= locks.at("MoneySpent").get<double>()};
+}
+
+/// From the middle row that landed, on the reels that were open to the player as the spin began.
 void Bookkeeper::PayPrize() {
     const Json& config = prizeMachines_.at(visit_.SlotId).at("AdditionalConfig");
     const Json& prizes = config.at("Rewards").at("MiniSlotRewardCalculator");
-    const Json& locks = config.at("LockReelsLogic");
-    const std::vector<bool> isOpen = {true, true, true, mission_ >= locks.at("Mission").get<int>(),
-                                      moneySpent_ >= locks.at("MoneySpent").get<double>()};
+    const std::vector<bool> isOpen = visit_.OpenPrizeReels.empty() ? OpenPrizeReels() : visit_.OpenPrizeReels;
+    visit_.OpenPrizeReels.clear();
     std::map<std::string, int64_t> sums;
     const ReelMatrix window = SlotFixture::IconsOnReels();
     for (int reel = 0; reel < window.ReelCount(); ++reel) {

@@ -69,7 +69,8 @@ private:
         int64_t ShownLineWin = 0;  // of the spin's steps so far, where a step's lines include those before it
         int FreespinsWon = 0;
         bool HasWonBonus = false;
-        int MeterPoints = 0;  // at the spin's start
+        int MeterPoints = 0;               // at the spin's start
+        std::vector<bool> OpenPrizeReels;  // likewise
     };
 
     /// The meteor shooter that is being played, as last seen.
@@ -115,6 +116,7 @@ private:
     void FollowPrizeMachine(SlotsEngine::SlotStateMachine& machine, const std::string& slotId);
     void BeginPrizeSpin();
     void PayPrize();
+    std::vector<bool> OpenPrizeReels() const;
     void FollowBonuses();
     Bonus StartBonus(const std::string& promoId) const;
     void Unlocked(const std::string& promoId);

@@ -89,6 +89,13 @@ const Machine kMeteor{
     .ManyLines = Rows({{6, 6, 0, 6, 6}, {2, 0, 6, 0, 1}, {3, 4, 6, 4, 2}, {6, 6, 0, 6, 6}}),
 };
 
+/// The shapes of window that every moment is looked at in; the last is the one that the journeys play in.
+struct Shape {
+    const char* Name;
+    glm::ivec2 Pixels;
+};
+constexpr Shape kShapes[] = {{"4x3", {1440, 1080}}, {"21x9", {2520, 1080}}, {"16x9", {1920, 1080}}};
+
 int64_t NumberIn(const Ref<Engine::Text>& label) {
     std::string digits = label->Content();
     std::erase_if(digits, [](char letter) { return !std::isdigit(letter); });
@@ -106,7 +113,20 @@ protected:
         OpenSlot(slotId);
     }
 
-    void Look(const std::string& moment) { Screenshot("journey-" + slotId_ + "-" + moment); }
+    /// Pictures of the moment in every shape of window, for the eye (with ORBIREEL_PICTURES in the environment): a
+    /// picture costs more than the frames around it. Each shape is laid out for a frame before its picture.
+    void Look(const std::string& moment) {
+        if (!std::getenv("ORBIREEL_PICTURES")) return;
+        for (const auto& [shape, pixels] : kShapes) {
+            Engine::Screen::SetPixelSize(pixels);
+            Step();
+            Screenshot(fmt::format("journey-{}-{}-{}", slotId_, moment, shape));
+        }
+    }
+    /// One picture in the window as it is, without a frame between: a still of a strip.
+    void LookNow(const std::string& moment) {
+        if (std::getenv("ORBIREEL_PICTURES")) Screenshot(fmt::format("journey-{}-{}", slotId_, moment));
+    }
     void LookAfter(double seconds, const std::string& moment) {
         RunFor(seconds);
         Look(moment);
@@ -152,11 +172,22 @@ protected:
         const Ref<LevelController> level = FindInScene<LevelController>();
         ASSERT_TRUE(level);
         const int64_t before = Coins();
+        // The moments to look at, by the level's time: its start, a busy wave, a strip of the busiest waves a quarter
+        // of a second apart, taken without a frame between, and the boss.
+        std::vector<std::pair<double, std::string>> moments = {
+            {1, "shooter-start"}, {27, "shooter-wave"}, {34, "shooter-boss"}};
+        for (int still = 0; still < 8; ++still)
+            moments.emplace_back(25 + 0.25 * still, fmt::format("shooter-strip-{}", still));
+        std::ranges::sort(moments);
+        auto moment = moments.begin();
+        const double start = Engine::Clock::GameTime();
         for (int frame = 0; !level->HasEnded() && !HasFailure(); ++frame) {
             ASSERT_LT(frame, 90 * 60) << "the level never ends";
             Pilot.Steer();
             Step();
-            if (IsLooking && frame == 14 * 60) Look("shooter-wave");
+            if (!IsLooking || moment == moments.end() || Engine::Clock::GameTime() - start < moment->first) continue;
+            moment->second.starts_with("shooter-strip") ? LookNow(moment->second) : Look(moment->second);
+            ++moment;
         }
         Pilot.Release();
         EXPECT_GT(level->winValue, level->GetBonusGameValidBet()) << "the pilot hits something";
@@ -205,12 +236,12 @@ protected:
 };
 
 TEST_P(EachMachine, ShowsAndPaysALossAWinASecondStepAndABigWin) {
-    for (const auto& [size, shape] :
-         {std::pair(Engine::Vec2(1440, 1080), "4x3"), {{2520, 1080}, "21x9"}, {{1920, 1080}, "16x9"}}) {
-        Engine::Screen::SetPixelSize(size);
-        LookAfter(0.1, std::string("rest-") + shape);
+    for (const auto& [shape, pixels] : kShapes) {
+        Engine::Screen::SetPixelSize(pixels);
+        RunFor(0.1);
         for (const char* control : {"Paytable", "BetDown", "BetUp", "Spin"}) EXPECT_TRUE(CanTap(control)) << shape;
     }
+    Look("rest");
     EXPECT_EQ(Play({GetParam().Loss}), 0);
 
     StartSpin({GetParam().Line, GetParam().Loss});
@@ -301,8 +332,9 @@ TEST_P(EachMachine, PlaysFreeSpinsThatAreLeftAndResumed) {
     const int64_t spins = NumberIn(Hud().FSCount);
 
     AwaitSpin({GetParam().Line, GetParam().Loss});
-    ASSERT_TRUE(WaitForState(SlotStates::ONE_LINE_ANIMATION));
-    LookAfter(0.5, "freespins");
+    // While the win shows: a free spin goes on as soon as the lines have all shown once.
+    ASSERT_TRUE(WaitForState(SlotStates::ALL_LINES_ANIMATION));
+    LookAfter(0.3, "freespins");
     AwaitSpin({GetParam().Loss});
     Tap("ToMap");
     RunToLobby();
@@ -555,12 +587,12 @@ std::vector<ReelMatrix> LongChain(int growths) {
 
 TEST_F(MachineJourney, TheMoonLocksItsWinLinesUntilTheyStopGrowingAndPaysTheLastStep) {
     Enter(kMoon);
-    for (const auto& [size, shape] :
-         {std::pair(Engine::Vec2(1440, 1080), "4x3"), {{2520, 1080}, "21x9"}, {{1920, 1080}, "16x9"}}) {
-        Engine::Screen::SetPixelSize(size);
-        LookAfter(0.1, std::string("rest-") + shape);
+    for (const auto& [shape, pixels] : kShapes) {
+        Engine::Screen::SetPixelSize(pixels);
+        RunFor(0.1);
         for (const char* control : {"BetDown", "BetUp", "Spin"}) EXPECT_TRUE(CanTap(control)) << shape;
     }
+    Look("rest");
     EXPECT_EQ(Play({kMoonLoss}), 0);
 
     StartSpin({kMoonThree, kMoonFour, kMoonFour});
@@ -652,7 +684,7 @@ TEST_F(MachineJourney, OnTheMoonALongChainWinsFreeSpinsThatAreLeftAndResumed) {
 
     AwaitSpin({kMoonThree, kMoonFour, kMoonFour});
     ASSERT_TRUE(WaitForState(SlotStates::ALL_LINES_ANIMATION));
-    LookAfter(0.5, "freespins");
+    LookAfter(0.3, "freespins");
     AwaitSpin({kMoonLoss});
     const int64_t seriesWin = TakeLandedWin();
     EXPECT_GT(seriesWin, 0);
@@ -681,10 +713,12 @@ TEST_F(MachineJourney, OnTheMoonThreeBonusIconsLeadToTheCardsAndBack) {
     const int64_t paid = Coins() - Ledger;
     EXPECT_GT(paid, 0);
     Ledger += paid;
+    LookAfter(1, "cards-start");
     for (int press = 0; game && !game->FinalPanel->IsActive() && !HasFailure(); ++press) {
         const bool red = press % 2 == 1 && game->RedBTN->Object().IsActive();
         Tap(red ? game->RedBTN : game->BlueBTN);
         RunFor(game->Delay + 0.2);
+        if (press == 1) Look("cards-play");
     }
     LookAfter(2 * game->Duration + 1, "cards-result");
     EXPECT_EQ(NumberIn(game->WinFinalField), paid);

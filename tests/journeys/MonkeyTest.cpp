@@ -65,17 +65,11 @@ constexpr const char* kExpectedErrors[] = {
     "Cache corrupted",         "Can not verify purchase on server", "Purchase failed: UserCancelled",
 };
 
-/// The prize machine's best: a respin, then multipliers. A locked reel shows nothing.
+/// The prize machine's best: a respin, then multipliers. The reels that are locked when it spins show nothing.
 std::vector<SlotFixture::Windows> PrizeSpins() {
-    const std::vector<int>& locks = SlotFixture::Data().UserData->LockedReels();
-    const auto window = [&](std::initializer_list<int> middle) {
+    const auto window = [](std::initializer_list<int> middle) {
         ReelMatrix reels;
-        int reel = 0;
-        for (const int icon : middle) {
-            const bool isLocked = reel < std::ssize(locks) && locks[reel++] == 1;
-            const std::vector<int> column = isLocked ? std::vector{-1, -1, -1} : std::vector{120, icon, 150};
-            reels.AddReel(column);
-        }
+        for (const int icon : middle) reels.AddReel(std::vector{120, icon, 150});
         return reels;
     };
     return {{window({31, 1150, 22, 43, 42})}, {window({1125, 43, 42, 210, 25})}};
@@ -484,14 +478,19 @@ TEST_P(MonkeyAgain, FindsNothingWhereItOnceFoundAFault) {
 // 77, 10: the way back tapped only a Mars tile scrolled out of sight. 303: an hourly prize machine left before answers
 // came looked for its panel in the lobby. 16, 92, 107, 25: a purchase opened the prize machine's last reel, which the
 // books kept locked until the next login, so its prizes and respins went unbooked.
-INSTANTIATE_TEST_SUITE_P(Seed, MonkeyAgain,
-                         testing::Values(FoundFault{9008, 18}, FoundFault{9012, 18}, FoundFault{3, 30},
-                                         FoundFault{41, 30}, FoundFault{303, 30}, FoundFault{77, 30},
-                                         FoundFault{10, 30}, FoundFault{16, 30}, FoundFault{92, 30},
-                                         FoundFault{107, 30}, FoundFault{25, 30}),
-                         [](const auto& info) {
-                             return fmt::format("Seed{}For{}Minutes", info.param.Seed, info.param.Minutes);
-                         });
+// 1363, 1390, 1423: a prize window forced while the last reel was locked, spun after a purchase had opened it, showed
+// icon -1. 1291: the Moon asked for as free mode's scene opened came before its data and was never assembled; then,
+// with 1268, a purchase during a prize spin had the books pay the icons behind the last reel's lock.
+// 186 (the Moon), 225 (Mars), 385 (the Service station's wheel): a bundle damaged in its download failed its CRC
+// check when opened, and the game told of a lost signal rather than fetch it again.
+constexpr FoundFault kFoundFaults[] = {
+    {9008, 18}, {9012, 18}, {3, 30},    {41, 30},   {303, 30},  {77, 30},   {10, 30},  {16, 30},  {92, 30},  {107, 30},
+    {25, 30},   {1363, 30}, {1390, 30}, {1423, 30}, {1291, 30}, {1268, 30}, {186, 30}, {225, 30}, {385, 30},
+};
+
+INSTANTIATE_TEST_SUITE_P(Seed, MonkeyAgain, testing::ValuesIn(kFoundFaults), [](const auto& info) {
+    return fmt::format("Seed{}For{}Minutes", info.param.Seed, info.param.Minutes);
+});
 
 }  // namespace
 }  // namespace Testing

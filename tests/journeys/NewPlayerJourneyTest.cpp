@@ -5,15 +5,23 @@
 #include "core/sound/SoundManager.h"
 #include "engine/text/Text.h"
 #include "engine/widgets/Button.h"
+#include "features/bonuses/BonusItemController.h"
+#include "features/bonuses/BonusRoomController.h"
 #include "features/missions/MissionModel.h"
 #include "features/missions/MissionsManager.h"
+#include "features/missions/view/JourneyCompletePopup.h"
 #include "features/missions/view/MissionCompletePopup.h"
+#include "features/missions/view/MissionItemView.h"
 #include "features/missions/view/MissionsPopup.h"
 #include "features/missions/view/StoryModePopup.h"
 #include "features/offers/BaseBonusOfferPopup.h"
+#include "features/offers/FeedbackPopup.h"
+#include "features/offers/FeedbackStep.h"
+#include "journeys/Bookkeeper.h"
 #include "lobby/freemode/FreemodeItem.h"
 #include "lobby/shop/BuyItem.h"
 #include "lobby/shop/BuyMenuController.h"
+#include "platform/desktop/DesktopRewardedAds.h"
 #include "server/account/UserController.h"
 #include "support/SlotFixture.h"
 #include "util/collections/Contains.h"
@@ -44,11 +52,25 @@ Break BreakIn(int mission) {
     }
 }
 
-/// A player who has only the pointer: no reel is forced, no amount set and no scene loaded from here.
-/// With ORBIREEL_PICTURES in the environment, every step leaves a screenshot.
+/// A player who has only the pointer: no reel is forced, no amount set and no scene loaded from here. A bookkeeper
+/// follows every frame. With ORBIREEL_PICTURES in the environment, every step leaves a screenshot.
 class NewPlayerJourney : public SlotFixture {
 protected:
     NewPlayerJourney() { IsFirstVisit = true; }
+
+    void SetUp() override {
+        SlotFixture::SetUp();
+        books_.emplace(Server, diary_);
+        AfterEachFrame = [this] {
+            diary_.CountFrame();
+            books_->Follow();
+        };
+    }
+
+    void TearDown() override {
+        AfterEachFrame = nullptr;
+        SlotFixture::TearDown();
+    }
 
     static Core::UserController& User() { return *Core::Game().User; }
     static MissionsManager& Missions() { return *Core::Game().MissionsManager; }
@@ -59,7 +81,7 @@ protected:
     }
 
     /// Waits for a control, takes in what is around it, and taps it.
-    void Press(const std::string& control, std::string_view moment, double readingSeconds = 1) {
+    void Press(const WidgetQuery& control, std::string_view moment, double readingSeconds = 1) {
         ASSERT_TRUE(WaitUntil([&] { return bool(CanTap(control)); })) << CanTap(control).message();
         RunFor(readingSeconds);
         Look(moment);
@@ -85,28 +107,102 @@ protected:
         RestartGame();
         EXPECT_EQ(belongings(), before);
         EXPECT_FALSE(Core::PopupManager::CurrentPopup());
+        ASSERT_TRUE(books_->IsOpen());
+        books_->ExpectStored();
     }
 
-    /// Offers show themselves on the way, and this player turns each down.
-    void DeclineOffers() {
+    /// Offers show themselves on the way: this player buys the welcome offer, answers the survey, and turns the
+    /// others down.
+    void MeetOffers() {
         RunFor(1);
         while (const Ref offer = Engine::FindInScene<Features::BaseBonusOfferPopup>()) {
-            Look("offer");
-            Tap(offer->CloseButton);
+            if (offer->PromoId == "WelcomeOffer") {
+                ASSERT_NO_FATAL_FAILURE(BuyTheWelcomeOffer());
+            } else if (const Ref survey = offer.As<Features::FeedbackPopup>()) {
+                ASSERT_NO_FATAL_FAILURE(AnswerTheSurvey(*survey));
+            } else {
+                Look("offer");
+                Tap(offer->CloseButton);
+            }
             RunFor(1);
         }
     }
 
+    void BuyTheWelcomeOffer() {
+        Press("Buy", "welcome-offer");
+        Press("StoreSheet/Window/Accept", "store");
+        RunFor(2);
+        books_->ExpectPurchasesGranted();
+        Gems = User().Gems();
+        hasBought_ = true;
+    }
+
+    void AnswerTheSurvey(Features::FeedbackPopup& survey) {
+        for (const Ref<Features::FeedbackStep>& step : survey.Steps) Press(step->Stars().back(), "survey", 0.3);
+        Press("Thanks/Collect", "survey-thanks");
+        RunFor(1);
+        Gems = User().Gems();
+        hasAnswered_ = true;
+    }
+
+    /// From the map into the bonus room: the hourly prize machine, played until it has no spin left, and a video
+    /// watched to its end.
+    void VisitTheBonusRoom() {
+        const auto room = [] { return Engine::FindInScene<Features::BonusRoomController>(); };
+        Press("Bonus", "map-bonus");
+        ASSERT_TRUE(WaitUntil([&] { return bool(room()); }, 10));
+        Press("HourlyRow(Clone)/Action", "bonus-room", 1.5);
+        ASSERT_TRUE(WaitUntil([] { return bool(Engine::FindInScene<Features::BonusItemController>()); }, 10));
+        ASSERT_TRUE(WaitUntil([&] { return bool(CanTap("MainButton/Spin")); }, 10)) << "a new player's prize is due";
+        // A respin gives one more spin, which the player takes too.
+        for (int spins = 0; spins < 20 && CanTap("MainButton/Spin"); ++spins) {
+            const int64_t coins = Coins();
+            Press("MainButton/Spin", "prize-machine");
+            ASSERT_TRUE(WaitUntil([] { return IsPrizeMachineAtRest(); }, 20));
+            RunFor(1);
+            EXPECT_GE(Coins(), coins);
+        }
+        Look("prize-paid");
+        Press("ToMap", "prize-machine-left");
+        ASSERT_TRUE(WaitUntil([] { return !Engine::FindInScene<Features::BonusItemController>(); }, 10));
+
+        if (!room()) Press("Bonus", "map-bonus");
+        ASSERT_TRUE(WaitUntil([&] { return bool(room()); }, 10));
+        const int64_t coins = Coins();
+        Press("AdsRow(Clone)/Action", "bonus-room", 1.5);
+        RunFor(1 + Platform::DesktopRewardedAds::kLength);
+        Look("ad-watched");
+        RunFor(1);
+        EXPECT_EQ(Coins(), coins + kVideoCoins);
+        Press("ToMap", "bonus-room-left");
+        RunFor(1);
+        Gems = User().Gems();
+    }
+
     void EnterMission(const std::string& slotId, int number) {
-        DeclineOffers();
+        MeetOffers();
         if (!HasPopup<MissionsPopup>()) Press("Go", "map", 2);
-        DeclineOffers();
+        MeetOffers();
+        ExpectTheTrailAt(number);
         Press("Movable/Play", "trail");
         WaitForSlot(slotId);
         ASSERT_TRUE(Missions().Config());
         EXPECT_EQ(Missions().Config()->Number, number);
         RunFor(1);
         Look("slot");
+    }
+
+    /// Every mission before the current one is ticked, and only the current one can be started.
+    static void ExpectTheTrailAt(int number) {
+        const auto entries = Engine::FindInScene<MissionsPopup>()->Object().FindAllInChildren<MissionItemView>();
+        std::string states, expected;
+        for (const auto& entry : entries) {
+            states += entry->DoneCheck->IsActive() ? 'D' : entry->Button->IsRunning() ? 'C' : 'L';
+        }
+        const auto& missions = *Missions().Missions();
+        for (const auto& mission : missions)
+            expected += mission.Number < number ? 'D' : mission.Number == number ? 'C' : 'L';
+        EXPECT_EQ(states, expected) << "the trail at mission " << number;
     }
 
     void PlayUntil(const std::function<bool()>& isDone) {
@@ -161,6 +257,19 @@ protected:
         BreakIn(number) == Break::InTheStory ? TakeABreak() : HearTheStory(mission);
     }
 
+    /// After the last story, once: the journey's end, and then the finished trail.
+    void CelebrateTheEnd() {
+        ASSERT_TRUE(WaitUntil([] { return HasPopup<JourneyCompletePopup>(); }, 10));
+        RunFor(2);
+        Look("journey-complete");
+        Press("PlayOn", "journey-complete", 0);
+        ASSERT_TRUE(WaitUntil([] { return HasPopup<MissionsPopup>(); }, 10));
+        EXPECT_FALSE(HasPopup<JourneyCompletePopup>());
+        ExpectTheTrailAt(User().CurrentMission());
+        Look("the-end");
+        Press("Close", "the-end");
+    }
+
     void WatchTheShipFly() {
         ASSERT_TRUE(WaitUntil([] { return bool(Engine::FindObject("Flight")); }));
         RunFor(1);
@@ -174,6 +283,9 @@ protected:
 private:
     static bool IsCelebrating() { return HasPopup<MissionCompletePopup>(); }
     static bool IsAtTheWheel() { return Core::SceneController::CurrentSceneName().starts_with("BG_"); }
+    static bool IsPrizeMachineAtRest() {
+        return SlotsEngine::SlotMain::Active() && Slot().StateMachine->IsState(SlotStates::IDLE);
+    }
     static bool IsAtRest() {
         return SlotsEngine::SlotMain::Active() && Slot().StateMachine->IsState(SlotStates::IDLE) &&
                !Data().FreespinModel().IsFreespins;
@@ -238,17 +350,25 @@ protected:
         EXPECT_TRUE(Core::Contains(User().OpenSlots(), "2_Service"));
     }
 
+    Diary diary_;
+    std::optional<Bookkeeper> books_;
+    bool hasBought_ = false;
+    bool hasAnswered_ = false;
+
 private:
+    static constexpr int64_t kVideoCoins = 100'000;
+
     int pictures_ = 0;
 };
 
-TEST_F(NewPlayerJourney, LeadsThroughEveryMissionOfEveryPlanet) {
+TEST_F(NewPlayerJourney, LeadsThroughEveryMissionOfEveryPlanetToTheJourneysEnd) {
     ASSERT_NO_FATAL_FAILURE(Arrive());
 
     int played = 0;
     for (const Json& planet : Server.ReadData("planets.json")) {
         const std::string id = planet.at("Id");
         if (played > 0) WatchTheShipFly();
+        if (id == "2_Service") ASSERT_NO_FATAL_FAILURE(VisitTheBonusRoom());
         for (const Json& mission : Server.ReadData("missions/" + id + ".json")) {
             ASSERT_EQ(User().CurrentPlanet(), id);
             PlayMission(planet.at("Slot"), mission);
@@ -256,11 +376,15 @@ TEST_F(NewPlayerJourney, LeadsThroughEveryMissionOfEveryPlanet) {
             EXPECT_EQ(User().CurrentMission(), ++played + 1);
         }
     }
-    EXPECT_GE(played, 12);
-    RunFor(2);
-    Look("the-end");
+    EXPECT_EQ(played, 30);
+    EXPECT_TRUE(hasBought_) << "the welcome offer showed itself";
+    EXPECT_TRUE(hasAnswered_) << "the survey showed itself";
+    ASSERT_NO_FATAL_FAILURE(CelebrateTheEnd());
 
     TakeABreak();
+    RunFor(3);
+    EXPECT_FALSE(HasPopup<JourneyCompletePopup>()) << "the end is celebrated once";
+    books_->ExpectStored();
     EXPECT_EQ(StoredCoins(), Coins());
     EXPECT_EQ(Server.Requests("api/register").size(), 1u);
 

@@ -8,6 +8,7 @@
 #include "engine/text/Text.h"
 #include "features/framework/FeaturesCollection.h"
 #include "features/missions/MissionsManager.h"
+#include "features/missions/view/JourneyCompletePopup.h"
 #include "features/missions/view/MissionCompletePopup.h"
 #include "features/missions/view/MissionsPopup.h"
 #include "features/missions/view/StoryModePopup.h"
@@ -96,6 +97,11 @@ protected:
         const int gems = static_cast<int>(std::min<int64_t>(Amount(15), 2'000'000'000));
         AddPopup<SlotsEngine::Missions::MissionCompletePopup>()->Show(Amount(2000), gems, 0);
         Shoot("reward");
+        BackToTheLobby();
+
+        const int planets = static_cast<int>(Game().MissionsManager->Planets.size());
+        AddPopup<SlotsEngine::Missions::JourneyCompletePopup>()->Show(planets, 6 * planets);
+        Shoot("journey-complete");
         BackToTheLobby();
 
         AddPopup<GdprPopup>();

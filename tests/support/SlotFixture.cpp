@@ -78,6 +78,8 @@ void SlotFixture::BookWindow() {
         if (Data().UserData->LockedReels().at(cell.ReelId) == 1) computed.At(cell.ReelId, cell.Position) = icon;
     });
     EXPECT_EQ(landed.ToString(), computed.ToString());
+    // A prize machine has no paytable: its prizes are printed on its icons.
+    if (machine_.value("Paytable", Json::object()).empty()) return;
     // Locked win lines stay for the next step, whose lines include them: that step's price replaces this one's.
     const int64_t price = Appraiser(machine_, ShownBet()).Price(landed);
     const bool replacesStep = Data().SpinResult.CurrentStep > 0 && LocksWinLines();

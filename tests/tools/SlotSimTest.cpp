@@ -5,6 +5,7 @@
 #include "engine/base/Random.h"
 #include "engine/content/Resources.h"
 #include "engine/reflect/JsonMapping.h"
+#include "slot-sim/JourneyReport.h"
 #include "slot-sim/PrizeReport.h"
 #include "slot-sim/ReturnReport.h"
 #include "slot-sim/Trace.h"
@@ -177,6 +178,33 @@ TEST(SlotSim, GivesTheSameFiguresOnAnyNumberOfThreadsAndOthersForAnotherRun) {
     EXPECT_EQ(shared.Deviation(), alone.Deviation());
     EXPECT_THAT(alone.ToString(), testing::StartsWith("paid spins: 47000\n"));
     EXPECT_NE(measure(4, 4, 1).Return(), alone.Return());
+}
+
+TEST(SlotSim, PlaysAJourneyUntilItsCoinsNoLongerPayASpinAndPaysEachMissionsReward) {
+    // A free-bet mission of three spins, then ten paid ones at one coin, on a machine that never wins.
+    const auto plan = [](int64_t coins, int64_t reward) {
+        JourneyPlan plan{.StartCoins = coins, .Machines = {{"Loss", Machine(R"({"ReelMap":[[1],[2],[3]]})")}}};
+        plan.Missions.push_back({.Config = {.Type = "FreeMaxBetNTimes", .Number = 1, .Value1 = 3, .Coins = reward},
+                                 .SlotId = "Loss",
+                                 .Bet = 1});
+        plan.Missions.push_back(
+            {.Config = {.Type = "DoNSpins", .Number = 2, .Value1 = 10}, .SlotId = "Loss", .Bet = 1});
+        return plan;
+    };
+    const std::tuple<int64_t, int64_t, double> cases[] = {{10, 0, 1}, {9, 0, 0}, {9, 1, 1}};
+    for (const auto& [coins, reward, finished] : cases) {
+        const JourneyPlan journey = plan(coins, reward);
+        EXPECT_EQ(JourneyReport::Measure(journey, 3, 1, 1).Finished(), finished) << coins << " coins, " << reward;
+    }
+}
+
+TEST(SlotSim, RepeatsTheShippedJourneyOnAnyNumberOfThreadsAndMostPlayersFinishIt) {
+    const JourneyPlan plan = JourneyPlan::Read(Engine::BuiltContentDir() / "server");
+    ASSERT_FALSE(plan.Missions.empty());
+    const JourneyReport alone = JourneyReport::Measure(plan, 200, 5, 1);
+    EXPECT_EQ(JourneyReport::Measure(plan, 200, 5, 3).ToString(), alone.ToString());
+    // docs/machines.md has the figures of 10,000 journeys; this catches a mission that has become much harder.
+    EXPECT_GE(alone.Finished(), 0.9);
 }
 
 /// A short run, to catch a slip in a strip or a pay; docs/machines.md has the exact figures.

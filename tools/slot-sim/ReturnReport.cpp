@@ -18,14 +18,6 @@ namespace {
 /// The standard errors on each side of a 95 % interval.
 constexpr double kIntervalWidth = 1.96;
 
-/// A seed for each chunk that looks unrelated to its neighbours' (the finaliser of SplitMix64).
-uint64_t ChunkSeed(uint64_t run, size_t chunk) {
-    uint64_t z = run + (chunk + 1) * 0x9e3779b97f4a7c15;
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
-    return z ^ (z >> 31);
-}
-
 std::string Percent(double share) {
     return fmt::format("{:.2f}%", share * 100);
 }
@@ -54,7 +46,7 @@ ReturnReport ReturnReport::Measure(const Balance& balance, BonusGame bonusGame, 
     const auto playChunks = [&] {
         for (size_t chunk = next++; chunk < chunks && !failed; chunk = next++) {
             try {
-                const Engine::Random::ThreadSource source(ChunkSeed(run, chunk));
+                const Engine::Random::ThreadSource source(PlaceSeed(run, chunk));
                 const int64_t first = static_cast<int64_t>(chunk) * kChunkSpins;
                 Simulator simulator(balance, bonusGame);
                 // Counted apart from the others, whose figures may share its cache lines.

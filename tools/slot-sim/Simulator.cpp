@@ -16,6 +16,14 @@ constexpr int kLongestSeries = 100'000;  // free spins
 
 }  // namespace
 
+// The finaliser of SplitMix64.
+uint64_t PlaceSeed(uint64_t run, size_t place) {
+    uint64_t z = run + (place + 1) * 0x9e3779b97f4a7c15;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
+    return z ^ (z >> 31);
+}
+
 BonusGame BonusGameOf(const BaseSlotBalance& balance) {
     if (balance.AdditionalConfig.Bonus.EndCondition.empty()) {
         return balance.AdditionalConfig.SpecialIcons.BonusIcons.empty() ? BonusGame::None : BonusGame::Shooter;
@@ -30,6 +38,7 @@ Simulator::Simulator(Balance balance, BonusGame bonusGame)
 
 Round Simulator::PlayRound() {
     const BaseSpinResult spin = spin_->Compute({});
+    if (listener_) listener_->OnSpin(spin, false);
     Round round = WinOf(spin);
     PlayBonusGame(spin, round);
 
@@ -48,6 +57,7 @@ void Simulator::PlayFreespins(int count, Round& round) {
         if (count != kUnlimitedFreespins) --count;
 
         const BaseSpinResult spin = spin_->Compute({.Mode = {.IsFreespin = true}});
+        if (listener_) listener_->OnSpin(spin, true);
         round.Freespins += WinOf(spin).SpinWin();
         PlayBonusGame(spin, round);
 

@@ -19,6 +19,18 @@ inline constexpr double kShooterAverageWin = 9.70;
 /// drawn; without either there is no bonus game.
 BonusGame BonusGameOf(const SlotsEngine::BaseSlotBalance& balance);
 
+/// A seed for the stream of a run's `place`th chunk or journey that looks unrelated to its neighbours'.
+uint64_t PlaceSeed(uint64_t run, size_t place);
+
+/// Hears every spin of a round as it is computed, the paid one first, then each free spin.
+class SpinListener {
+public:
+    virtual void OnSpin(const SlotsEngine::BaseSpinResult& spin, bool isFreespin) = 0;
+
+protected:
+    ~SpinListener() = default;
+};
+
 /// One paid spin with all that it sets off. The amounts are coins at a bet of one a line.
 struct Round {
     // What the paid spin itself won.
@@ -50,6 +62,9 @@ public:
     /// Throws if the configuration does not fit, or its free spins never end.
     Round PlayRound();
 
+    /// The listener hears the spins of every later round; null hears none. It must outlive those rounds.
+    void Listen(SpinListener* listener) { listener_ = listener; }
+
 private:
     void PlayFreespins(int count, Round& round);
     void PlayBonusGame(const SlotsEngine::BaseSpinResult& spin, Round& round);
@@ -65,6 +80,7 @@ private:
     SlotsEngine::SeedGenerator freespinStreams_ = SlotsEngine::SeedGenerator::InMemory();
     SlotsEngine::SeedGenerator bonusStreams_ = SlotsEngine::SeedGenerator::InMemory();
     int meterPoints_ = 0;
+    SpinListener* listener_ = nullptr;
 };
 
 }  // namespace SlotSim

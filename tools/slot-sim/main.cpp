@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/base/Random.h"
+#include "slot-sim/JourneyReport.h"
 #include "slot-sim/PrizeReport.h"
 #include "slot-sim/ReturnReport.h"
 #include "slot-sim/Trace.h"
@@ -29,6 +30,12 @@ struct PrizeOptions {
     int64_t Plays = 1'000'000;
     uint64_t Run = 1;
     std::vector<int> LockedReels;
+};
+
+struct JourneyOptions {
+    int Journeys = 10'000;
+    uint64_t Run = 1;
+    int Threads = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
 };
 
 const std::map<std::string, BonusGame> kBonusGames{{"none", BonusGame::None},
@@ -80,6 +87,16 @@ void AddOptions(CLI::App& command, PrizeOptions& options) {
         ->check(CLI::Range(0, 1));
 }
 
+void AddOptions(CLI::App& command, JourneyOptions& options) {
+    command.add_option("--journeys", options.Journeys, "Journeys, each from the first mission")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 100'000'000));
+    command.add_option("--run", options.Run, "Runs of the same number give the same figures")->capture_default_str();
+    command.add_option("--threads", options.Threads, "Threads that play at once; the figures are the same for any")
+        ->capture_default_str()
+        ->check(CLI::Range(1, kMostThreads));
+}
+
 void PrintReturn(const Balance& balance, const ReturnOptions& options) {
     const BonusGame bonusGame = options.Bonus.empty() ? BonusGameOf(*balance) : kBonusGames.at(options.Bonus);
     std::cout << ReturnReport::Measure(balance, bonusGame, options.Spins, options.Run, options.Threads).ToString();
@@ -100,17 +117,27 @@ int main(int argc, char** argv) {
     PrizeOptions prizeOptions;
     CLI::App* const prizes = AddCommand(app, "prizes", "Measure what a prize machine gives a play", file);
     AddOptions(*prizes, prizeOptions);
+    JourneyOptions journeyOptions;
+    CLI::App* const journey =
+        app.add_subcommand("journey", "Play the whole journey of missions as a player who never buys");
+    journey->add_option("data", file, "The server's data folder, with missions/ and slots/")
+        ->required()
+        ->check(CLI::ExistingDirectory);
+    AddOptions(*journey, journeyOptions);
     CLI11_PARSE(app, argc, argv);
 
     try {
-        const Balance balance = ReadBalance(file);
-        if (trace->parsed()) {
-            Trace(balance, traceOptions, std::cout);
+        if (journey->parsed()) {
+            const JourneyPlan plan = JourneyPlan::Read(file);
+            const auto& [journeys, run, threads] = journeyOptions;
+            std::cout << JourneyReport::Measure(plan, journeys, run, threads).ToString();
+        } else if (trace->parsed()) {
+            Trace(ReadBalance(file), traceOptions, std::cout);
         } else if (prizes->parsed()) {
             Engine::Random::Seed(prizeOptions.Run);
-            std::cout << PrizeReport(balance, prizeOptions.Plays, prizeOptions.LockedReels).ToString();
+            std::cout << PrizeReport(ReadBalance(file), prizeOptions.Plays, prizeOptions.LockedReels).ToString();
         } else {
-            PrintReturn(balance, returnOptions);
+            PrintReturn(ReadBalance(file), returnOptions);
         }
         if (!std::cout.flush()) throw std::runtime_error("the output could not be written");
     } catch (const std::exception& error) {

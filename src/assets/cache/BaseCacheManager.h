@@ -17,7 +17,7 @@ public:
 
     void Init() override;
     CheckAssetCacheMethod& CheckAssetCache() final { return checkAssetCache_; }
-    Event<const std::string&>& FailedToOpen() final { return failedToOpen_; }
+    Event<const std::string&, const std::string&>& Damaged() final { return damaged_; }
 
     bool IsAssetCached(const std::string& assetId) override;
     void AssetCached(const std::string& assetId) override { cachedAssets_.insert(assetId); }
@@ -45,7 +45,7 @@ protected:
 
 private:
     CheckAssetCacheMethod checkAssetCache_;
-    Event<const std::string&> failedToOpen_;
+    Event<const std::string&, const std::string&> damaged_;
     std::map<std::string, std::shared_ptr<AssetManifest>> assetManifestCache_;
 };
 

@@ -1,6 +1,7 @@
 #include "assets/cache/DiskCacheManager.h"
 
-#include "assets/AssetLog.h"
+#include <fmt/format.h>
+
 #include "util/files/FileSystemApi.h"
 
 namespace Core {
@@ -34,21 +35,15 @@ void DiskCacheManager::IsAssetCorrupted(const std::string& assetId, Callback<voi
 
     const auto onChecked = [=, this](bool corrupted) {
         if (corrupted) {
-            LogAssetError("Cache corrupted, asset '{}', checked crc: '{}'", assetId,
-                          bundleCrc_->GetCrc(assetId).value_or(""));
+            const std::string crc = bundleCrc_->GetCrc(assetId).value_or("");
             CacheCorrupted(assetId);
+            Damaged().Raise(assetId, fmt::format("Cache corrupted, checked crc: '{}'", crc));
         } else {
             AssetCached(assetId);
         }
         isCorrupted(corrupted);
     };
     bundleCrc_->CheckCacheCorruptedThreaded(assetId, file, Bind(this, onChecked));
-}
-
-/// Deleted even when it matches its CRC: the server may have listed the CRC of a damaged file, and mended it since.
-void DiskCacheManager::OnOpenFailed(const std::string& assetId, const AssetOpenedCallback& onComplete) {
-    LogAssetError("Error load asset '{}'", assetId);
-    MobileCacheManager::OnOpenFailed(assetId, onComplete);
 }
 
 }  // namespace Core

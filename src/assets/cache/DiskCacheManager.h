@@ -18,14 +18,14 @@ public:
 
     /// Not when its file has vanished, however sound it was.
     bool IsAssetCached(const std::string& assetId) override { return CheckIsAssetCached(assetId); }
-    /// Checks the file's CRC on a worker thread, and deletes a file that fails. A missing one counts as corrupted.
+    /// Checks the file's CRC on a worker thread, and deletes a file that fails, which raises `Damaged`. A missing one
+    /// counts as corrupted.
     void IsAssetCorrupted(const std::string& assetId, Callback<void(bool)> isCorrupted);
     /// Forgets which files have been found sound.
     void ClearCachedAssetsPrefetch() { cachedAssets_.clear(); }
 
 private:
     bool CheckIsAssetCached(const std::string& assetId) override;
-    void OnOpenFailed(const std::string& assetId, const AssetOpenedCallback& onComplete) override;
 
     std::shared_ptr<IAssetVersionService> assetVersionService_;
     std::shared_ptr<BundleCrcStorage> bundleCrc_;

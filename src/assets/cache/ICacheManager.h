@@ -39,8 +39,9 @@ public:
     virtual void Init() = 0;
     /// To be given a test before a file is asked for.
     virtual CheckAssetCacheMethod& CheckAssetCache() = 0;
-    /// Raised with the asset id when a file that passed its tests does not open. The file has been deleted.
-    virtual Event<const std::string&>& FailedToOpen() = 0;
+    /// Raised with the asset id and what was wrong when a file has been deleted because it failed its CRC check or,
+    /// having passed its tests, did not open.
+    virtual Event<const std::string&, const std::string&>& Damaged() = 0;
 
     // Bundles
 

@@ -63,7 +63,7 @@ Routine MobileCacheManager::GetAssetFromCache(std::string assetId, AssetOpenedCa
 
 void MobileCacheManager::OnOpenFailed(const std::string& assetId, const AssetOpenedCallback& onComplete) {
     CacheCorrupted(assetId);
-    FailedToOpen().Raise(assetId);
+    Damaged().Raise(assetId, "its file does not open");
     onComplete(assetId, nullptr);
 }
 

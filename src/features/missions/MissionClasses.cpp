@@ -7,6 +7,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/ScrollArea.h"
+#include "features/missions/view/JourneyCompletePopup.h"
 #include "features/missions/view/MissionCompletePopup.h"
 #include "features/missions/view/MissionView.h"
 #include "features/missions/view/MissionsPopup.h"
@@ -15,6 +16,7 @@
 namespace SlotsEngine::Missions {
 
 void AddMissionClasses(Engine::ClassTable& table) {
+    table.Add<JourneyCompletePopup>();
     table.Add<MissionCompletePopup>();
     table.Add<MissionItemView>();
     table.Add<MissionTrail>();

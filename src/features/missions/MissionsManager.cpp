@@ -8,6 +8,7 @@
 #include "core/popups/PopupManager.h"
 #include "core/scenes/LoadScene.h"
 #include "features/missions/MissionModel.h"
+#include "features/missions/view/JourneyCompletePopup.h"
 #include "features/missions/view/MissionCompletePopup.h"
 #include "features/missions/view/MissionsPopup.h"
 #include "features/missions/view/StoryModePopup.h"
@@ -205,10 +206,29 @@ bool MissionsManager::InLobbyActions() {
 void MissionsManager::StoryModelClosed() {
     if (PlanetChanged) {
         Events().Broadcast(AppEvents::PlanetChanged);
+    } else if (MissionEnded && IsJourneyComplete()) {
+        CelebrateJourney();
     } else if (MissionEnded) {
         ShowMissionsPopup(true);
     }
     MissionEnded = false;
+}
+
+// The last planet has no next one to fly to, so its current mission goes on past its list.
+bool MissionsManager::IsJourneyComplete() const {
+    const auto planet = CurrentPlanet();
+    if (planet == Planets.end() || planet + 1 != Planets.end() || !missions_ || missions_->empty()) return false;
+    return Game().User->CurrentMission() > missions_->back().Number;
+}
+
+// It comes after the story of the journey's last mission, which is told once, so it too is never shown again.
+void MissionsManager::CelebrateJourney() {
+    const auto popup = PopupManager::AddPopup<JourneyCompletePopup>();
+    if (!popup) return ShowMissionsPopup(true);
+    popup->Events.OnClose.Add(Bind(this, [] { ShowMissionsPopup(true); }));
+    size_t missions = 0;
+    for (const PlanetConfig& planet : Planets) missions += planet.Missions.size();
+    popup->Show(static_cast<int>(Planets.size()), static_cast<int>(missions));
 }
 
 void MissionsManager::ShowMissionsPopup(bool fastShow) {

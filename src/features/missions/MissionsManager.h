@@ -86,8 +86,11 @@ public:
 
     /// Call when the lobby starts. True when a story is due; FeatureFirstShowAvailable then comes with the trail.
     bool InLobbyActions();
-    /// What follows a story: the flight to a new planet, or else the trail.
+    /// What follows a story: the flight to a new planet, the journey's celebration after the last mission, or else
+    /// the trail.
     void StoryModelClosed();
+    /// Every mission of the last planet has been done.
+    bool IsJourneyComplete() const;
     /// Opens the current planet's trail; with `fastShow` the planet does not grow in first.
     static void ShowMissionsPopup(bool fastShow);
 
@@ -105,6 +108,7 @@ private:
     void OnNewMissions(const std::shared_ptr<GetMissionsResponse>& answer);
     void Advance();
     void Celebrate();
+    void CelebrateJourney();
     void ReturnToLobby();
 
     std::optional<MissionList> missions_;

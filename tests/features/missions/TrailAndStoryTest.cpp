@@ -6,6 +6,7 @@
 #include "engine/text/Text.h"
 #include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Button.h"
+#include "features/missions/view/JourneyCompletePopup.h"
 #include "features/missions/view/MissionsPopup.h"
 #include "features/missions/view/StoryModePopup.h"
 #include "lobby/widgets/WalletView.h"
@@ -229,6 +230,48 @@ TEST_F(Story, WithOneCharacterMissingGoesStraightToTheTrail) {
     EXPECT_FALSE(HasPopup<StoryModePopup>());
     EXPECT_TRUE(HasPopup<MissionsPopup>());
     EXPECT_FALSE(Manager().IsMission());
+}
+
+TEST_F(Story, OfTheJourneysLastMissionIsFollowedByItsCelebrationOnceAndThenTheTrail) {
+    MissionConfig mission = Mission("DoNSpins", 1);
+    mission.Character1Id = kNova;
+    mission.Character1Message = "Home";
+    mission.Character2Id = kBolt;
+    mission.Character2Message = "At last";
+    AddFixtureMachine(Json::object());
+    const int first = Offer(mission);
+    Core::PlanetConfig& last = Manager().Planets.back();
+    last.Slot = "Fixture";
+    last.Missions = {first, first + 1, first + 2};
+    User().SetCurrentPlanet(last.Id);
+    for (const int number : {first + 1, first + 2}) {
+        User().SetCurrentMission(number);
+        Reenter();
+        StartSpin({kLoss});
+        Collect();
+        for (int tap = 0; tap < 2; ++tap) {
+            ASSERT_TRUE(WaitUntil([] { return HasPopup<StoryModePopup>(); }));
+            RunFor(2);
+            Tap("StoryModePopup");
+        }
+        RunFor(1);
+        // Only the last mission of the last planet ends the journey.
+        ASSERT_EQ(HasPopup<JourneyCompletePopup>(), number == first + 2);
+    }
+    EXPECT_FALSE(HasPopup<MissionsPopup>());
+    EXPECT_TRUE(Manager().IsJourneyComplete());
+    const auto popup = Engine::FindInScene<JourneyCompletePopup>();
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(popup->Caption->Content().starts_with(fmt::format("{} worlds", Manager().Planets.size())));
+
+    RunFor(2);
+    Tap("PlayOn");
+    ASSERT_TRUE(WaitUntil([] { return HasPopup<MissionsPopup>(); }));
+    EXPECT_FALSE(HasPopup<JourneyCompletePopup>());
+
+    RestartGame();
+    RunFor(3);
+    EXPECT_FALSE(HasPopup<JourneyCompletePopup>());
 }
 
 /// The shipped missions and machines, by taps alone.

@@ -2,6 +2,7 @@
 #include "core/popups/PopupManager.h"
 #include "core/scenes/LoadScene.h"
 #include "engine/base/Clock.h"
+#include "engine/device/Http.h"
 #include "engine/draw/Screen.h"
 #include "engine/widgets/Button.h"
 #include "lobby/popups/BaseBigWinController.h"
@@ -67,6 +68,29 @@ TEST_F(SlotAssembly, ADownloadedSlotThatIsAskedForAgainOnTheLoadingScreenIsBuilt
     OpenSlot("2_Service");
     RunFor(3);
     Play({kLoss});
+}
+
+TEST_F(SlotAssembly, ADownloadedSlotAskedForAsAnotherSceneOpensIsBuiltThoughItsDataComesAfterItsScene) {
+    // The scene that has just opened runs what was queued behind it, after a short pause. A slot asked for then may
+    // have its data load taken up by that run, which the loading screen's run replaces: the slot's scene comes first.
+    for (int frames = 0; frames < 8 && !HasFailure(); ++frames) {
+        Core::LoadScene::Freemode();
+        ASSERT_TRUE(WaitUntil([] { return Core::SceneController::CurrentSceneName() == "Freemode"; }));
+        Step(frames);
+        Engine::Service<Engine::Http>().SetHoldsAnswers(true);
+        Core::LoadScene::Slot("2_Service");
+        RunFor(2);
+        Engine::Service<Engine::Http>().SetHoldsAnswers(false);
+
+        ASSERT_TRUE(WaitUntil([] { return SlotMain::Active(); }, 10))
+            << "asked " << frames << " frames after the scene";
+        RunFor(1);
+        EXPECT_EQ(Hud().BetField->Content(), "50,000");
+        ForceReels({kLoss});
+        TapSpin();
+        EXPECT_TRUE(WaitUntil([&] { return Coins() == Ledger; }));
+        LeaveSlot();
+    }
 }
 
 TEST_F(SlotAssembly, ALateAnswerForAnAbandonedSlotIsDropped) {

@@ -65,6 +65,12 @@ TEST_F(Spin, ALockedReelIsEmptyAndLeavesItsDrawToTheNext) {
     EXPECT_THAT(result.Steps[0].LockedReels, ElementsAre(1, 0, 0));
 }
 
+TEST_F(Spin, AForcedWindowIsEmptyOnALockedReelToo) {
+    const std::vector locked{0, 0, 1};
+    const BaseSpinResult result = Play({ReelMatrix{{1, 1, 1}, {1, 1, 1}, {1, 1, 1}}}, {.LockedReels = locked});
+    EXPECT_EQ(result.Steps[0].Reels, (ReelMatrix{{1, 1, 1}, {1, 1, 1}, {-1, -1, -1}}));
+}
+
 TEST_F(Spin, TheRespinFlagLeavesTheBetsOwnStreamAlone) {
     Controller().Compute({.Bet = kBet, .IsCurrentRespin = true});
     Play();

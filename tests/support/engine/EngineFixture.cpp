@@ -82,7 +82,10 @@ void EngineFixture::LoadScene(std::string_view name) {
 }
 
 void EngineFixture::Step(int frames) {
-    for (int frame = 0; frame < frames; ++frame) Runtime().Step();
+    for (int frame = 0; frame < frames; ++frame) {
+        Runtime().Step();
+        if (AfterEachFrame) AfterEachFrame();
+    }
 }
 
 void EngineFixture::RunFor(double seconds) {

@@ -75,6 +75,9 @@ protected:
     /// Lets the game see one event, in the next frame.
     void Send(Engine::InputEvent event);
 
+    /// Runs after every frame that the fixture steps, as a ledger that follows the whole game needs.
+    std::function<void()> AfterEachFrame;
+
     LogWatch Log;
     TempDirectory DataDir;
     /// What the next run starts with.

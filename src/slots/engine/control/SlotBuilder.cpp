@@ -156,6 +156,10 @@ void SlotBuilder::ProcessBalance() {
 
     hasData_ = true;
     FinishLoad();
+    // A pass that starts while this load is awaited drops the wait, and the scene queued behind may come first. The
+    // slot that is being left is still on screen until the loading screen comes.
+    const std::string& scene = Core::SceneController::CurrentSceneName();
+    if (scene.ends_with(promoId_)) OnSceneLoaded(scene);
 }
 
 int SlotBuilder::GetCurrentBetId() const {

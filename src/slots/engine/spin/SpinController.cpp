@@ -119,6 +119,12 @@ void SpinController::LandReels(const SpinRequest& request, int stepIndex) {
     if (stepIndex < std::ssize(request.CheatReels)) {
         const ReelMatrix oldReels = std::exchange(slotReels_, request.CheatReels[stepIndex]);
         if (lockedIcons_) ApplyLockIcons(slotReels_, oldReels, *lockedIcons_);
+        // Like a drawn window, a forced one shows nothing on a locked reel: what it was forced with may date from
+        // before a reel opened or closed.
+        for (int reel = 0; reel < slotReels_.ReelCount(); ++reel) {
+            if (!request.Mode.IsReelLocked(reel, slotReels_.ReelCount())) continue;
+            std::ranges::fill(slotReels_[reel], kEmptyIcon);
+        }
         return;
     }
     if (stepIndex == 0 || !Blows(balance_->AdditionalConfig.SpecialMechanics)) reelGenerator_->ClearReelPos();
