@@ -13,6 +13,7 @@
 #include "assets/BundleFixture.h"
 #include "engine/widgets/Button.h"
 #include "engine/window/Window.h"
+#include "slots/engine/SlotMainData.h"
 #include "slots/view/bonus/WheelBonusGameController.h"
 #include "support/SlotFixture.h"
 #include "util/hash/CRC32.h"
@@ -365,6 +366,41 @@ TEST_F(SecondMachine, AWonWheelWhoseCachedFileIsDamagedIsFetchedAgainAndPaid) {
     WinTheWheel();
     PlayTheWheelAndReturn();
     EXPECT_THAT(Downloads(), ElementsAre("BG_2_Service"));
+}
+
+TEST_F(SecondMachine, AWonWheelWhoseBundleCannotBeLoadedIsPaidFromItsDraws) {
+    Log.ExpectError("Asset 'res://BG_2_Service' not loaded to memory, nor once fetched again");
+    RunToLobby();
+    Core::AssetBundlesManager& registry = *Core::Game().AssetBundles;
+    ASSERT_TRUE(WaitUntil([&] { return registry.GetState("res://BG_2_Service") == AssetState::Downloaded; }, 60));
+    const std::filesystem::path cached = registry.GetAssetFileById("res://BG_2_Service");
+    std::string bytes = Engine::ReadFile(cached);
+    bytes[bytes.size() / 2] ^= 1;
+    std::ofstream(cached, std::ios::binary) << bytes;
+    const auto content = Engine::BuiltContentDir();
+    Server.On(BuiltBundles(content).at("BG_2_Service").lexically_relative(content)).Garble();
+
+    Ledger = Coins();
+    OpenSlot("2_Service");
+    ASSERT_TRUE(WaitForRest());
+    ForceReels({Rows({{1, 4, 2, 5, 101}, {101, 5, 3, 6, 4}, {3, 6, 101, 4, 2}})});
+    const int64_t totalBet = SlotsEngine::SlotMainData::Instance()->TotalBet();
+    TapSpin();
+    ASSERT_TRUE(WaitUntil([] { return Core::PopupManager::HasPopup<View::DisconnectPopup>("NotLoadedPopup"); }, 60));
+    Tap("Reload");
+    RunToLobby();
+    const int64_t lines = TakeLandedWin();
+    // The wheel's sectors pay 2 total bets or more.
+    EXPECT_GE(Coins(), Ledger + lines + 2 * totalBet) << "the wheel's win is paid from its draws";
+    EXPECT_EQ(StoredCoins(), Coins());
+
+    const int64_t paid = Coins();
+    Server.Heal();
+    RestartGame();
+    EXPECT_EQ(Coins(), paid);
+    OpenSlot("2_Service");
+    ASSERT_TRUE(WaitForRest());
+    EXPECT_NE(Core::SceneController::CurrentSceneName(), "BG_2_Service") << "the wheel is paid once";
 }
 
 TEST_F(SecondMachine, AWonWheelIsFetchedAlthoughItsFirstDownloadFailed) {

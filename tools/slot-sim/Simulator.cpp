@@ -24,13 +24,6 @@ uint64_t PlaceSeed(uint64_t run, size_t place) {
     return z ^ (z >> 31);
 }
 
-BonusGame BonusGameOf(const BaseSlotBalance& balance) {
-    if (balance.AdditionalConfig.Bonus.EndCondition.empty()) {
-        return balance.AdditionalConfig.SpecialIcons.BonusIcons.empty() ? BonusGame::None : BonusGame::Shooter;
-    }
-    return CanWheelShow(balance.AdditionalConfig.Bonus) ? BonusGame::Wheel : BonusGame::Cards;
-}
-
 Simulator::Simulator(Balance balance, BonusGame bonusGame)
     : balance_(std::move(balance)), bonusGame_(bonusGame), spin_(MakeSpinController(balance_)) {
     if (TotalBet() == 0) throw SlotConfigError("PaylineMap lists no line, so there is no bet to return");

@@ -4,20 +4,16 @@
 #include <memory>
 
 #include "slot-sim/Machine.h"
+#include "slots/engine/spin/FeatureRules.h"
 
 namespace SlotSim {
 
-/// Which game a machine's bonus scene holds.
-enum class BonusGame { None, Wheel, Cards, Shooter };
+using SlotsEngine::BonusGame;
+using SlotsEngine::BonusGameOf;
 
 /// What the meteor shooter pays on average, in total bets: a player's skill, not a draw, decides it, so it is measured
 /// by the shooter's tests, which fly it with a simple pilot over many plays (300 plays: 9.70, standard error 0.07).
 inline constexpr double kShooterAverageWin = 9.70;
-
-/// The game that can show the machine's bonus table: the wheel where it has a pair of sectors for every entry that
-/// can be drawn, otherwise the cards. A machine with bonus icons and no table plays the shooter, which is flown, not
-/// drawn; without either there is no bonus game.
-BonusGame BonusGameOf(const SlotsEngine::BaseSlotBalance& balance);
 
 /// A seed for the stream of a run's `place`th chunk or journey that looks unrelated to its neighbours'.
 uint64_t PlaceSeed(uint64_t run, size_t place);

@@ -7,7 +7,10 @@
 #include "core/scenes/GameScenes.h"
 #include "core/scenes/LoadScene.h"
 #include "server/account/UserController.h"
+#include "slots/engine/SlotConstants.h"
 #include "slots/engine/data/SlotConfigError.h"
+#include "slots/engine/spin/FeatureRules.h"
+#include "slots/engine/spin/SeedGenerator.h"
 #include "util/json/Serializer.h"
 #include "util/log/AppLogger.h"
 #include "util/text/Parse.h"
@@ -61,8 +64,29 @@ void SlotMainData::DestroySlot() {
 
 void SlotMainData::Destroyed() {
     if (!GameCore::Active()) return;
+    PayUnplayedBonusGame();
     SettleAndSync();
     Events().Broadcast(AppEvents::SlotUnload);
+}
+
+// The slot's data outlives the slot while a won game is owed, so it goes with the game unplayed only when the game
+// itself ends (a relogin, or a scene that could not be loaded). Its draws decide what it pays, as the scene would.
+void SlotMainData::PayUnplayedBonusGame() {
+    BonusGameModel& bonus = BonusGameState;
+    if (!std::exchange(bonus.IsOwed, false) || !SlotModel) return;
+    try {
+        SeedGenerator streams(std::string(kBonusGameStreams), Core::RandomGeneratorsTypes::Xorshift32);
+        const int mult = DrawUnplayedBonusGame(streams, *SlotModel, TotalBet());
+        bonus.UserData->FillData(mult, TotalBet());
+    } catch (const SlotConfigError& error) {
+        return Core::AppLogger::LogErrorCh(SlotsLoggerChannels::SlotsGlobal, "{}", error.what());
+    }
+    const int64_t win = bonus.UserData->CurrentWin();
+    Core::AppLogger::LogCh(SlotsLoggerChannels::SlotsGlobal, "The bonus game {} was not played and pays {}",
+                           bonus.SlotId, win);
+    Core::UserController& user = *Game().User;
+    user.SetCoins(user.Coins() + win);
+    user.SyncForce();
 }
 
 void SlotMainData::SettleAndSync() {

@@ -88,6 +88,7 @@ private:
 
     void CheckSlotUnload(const std::string& sceneName);
     void SettleAndSync();
+    void PayUnplayedBonusGame();
 
     int64_t bet_ = 0;
     int betId_ = 0;

@@ -5,6 +5,7 @@
 
 #include "slots/engine/SlotConstants.h"
 #include "slots/engine/data/BaseBonusBalance.h"
+#include "slots/engine/data/BaseSlotBalance.h"
 #include "slots/engine/data/SlotConfigError.h"
 #include "slots/engine/spin/SeedGenerator.h"
 
@@ -83,6 +84,30 @@ bool CanWheelShow(const BaseBonusBalance& table) {
         if (!HasSector(table, entry)) return false;
     }
     return drawable > 0;
+}
+
+BonusGame BonusGameOf(const BaseSlotBalance& balance) {
+    const BaseAdditionalConfig& config = balance.AdditionalConfig;
+    if (config.Bonus.EndCondition.empty()) {
+        return config.SpecialIcons.BonusIcons.empty() ? BonusGame::None : BonusGame::Shooter;
+    }
+    return CanWheelShow(config.Bonus) ? BonusGame::Wheel : BonusGame::Cards;
+}
+
+int DrawUnplayedBonusGame(SeedGenerator& streams, const BaseSlotBalance& balance, int64_t totalBet) {
+    const BaseBonusBalance& table = balance.AdditionalConfig.Bonus;
+    switch (BonusGameOf(balance)) {
+        case BonusGame::None: return 0;
+        case BonusGame::Shooter: return 1;
+        case BonusGame::Wheel: return DrawWheelGame(streams, table, totalBet).WinMult;
+        case BonusGame::Cards: {
+            DrawOpeningCard(streams, totalBet, std::max(static_cast<int>(table.Mult.size()), 3));
+            const int win = DrawCardGame(streams, table, totalBet).WinMult;
+            streams.FlushSeedManager();
+            return win;
+        }
+    }
+    return 0;
 }
 
 BonusOutcome DrawCardGame(SeedGenerator& streams, const BaseBonusBalance& table, int64_t totalBet) {

@@ -9,6 +9,7 @@ namespace SlotsEngine {
 
 class SeedGenerator;
 struct BaseBonusBalance;
+struct BaseSlotBalance;
 
 /// The names of the two stream tables that all machines share.
 inline constexpr std::string_view kFreespinStreams = "FS";
@@ -54,6 +55,18 @@ BonusOutcome DrawCardGame(SeedGenerator& streams, const BaseBonusBalance& table,
 
 /// Whether the wheel has a sector for every entry that can be drawn. A table that it cannot show is the cards'.
 bool CanWheelShow(const BaseBonusBalance& table);
+
+/// Which game a machine's bonus scene holds.
+enum class BonusGame { None, Wheel, Cards, Shooter };
+
+/// The game that can show the machine's bonus table: the wheel where it has a pair of sectors for every entry that
+/// can be drawn, otherwise the cards. A machine with bonus icons and no table plays the shooter, which is flown, not
+/// drawn; without either there is no bonus game.
+BonusGame BonusGameOf(const BaseSlotBalance& balance);
+
+/// What a won bonus game that its scene never played pays, in total bets: what the wheel's or the cards' draws give,
+/// drawn in the scene's order (the cards' opening card first), or the shooter's opening win of one total bet.
+int DrawUnplayedBonusGame(SeedGenerator& streams, const BaseSlotBalance& balance, int64_t totalBet);
 
 // The cards of the card game. A game draws them from the stream of its total bet, in this order: the opening card
 // before its cycles, then one card a press. `cards` is the length of the ladder that the scene shows.

@@ -55,6 +55,8 @@ void LevelController::OnStart() {
 
     winValue = GetBonusGameValidBet() * rewardForEnemy;
     ShowWin();
+    // From here the level credits its own win, at a pause, at its end and when it goes.
+    if (HasSlot()) SlotMainData::Instance()->BonusGameState.IsOwed = false;
 
     for (size_t i = 0; i < enemyWaves.size(); ++i) {
         const EnemyWaves& entry = enemyWaves[i];
