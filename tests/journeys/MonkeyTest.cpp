@@ -53,8 +53,9 @@ constexpr std::pair<std::string_view, double> kAppetites[] = {
 };
 
 /// What a player taps who wants to spin, the most pressing first. It never leaves a slot, so one that sticks is found.
-constexpr const char* kWayToASpin[] = {"Reload",     "Decline",        "Agree",    "Collect",   "Ok",   "Close",
-                                       "SkipBigWin", "StoryModePopup", "Blue/Lit", "Game/Blue", "Spin", "FreeMode"};
+constexpr const char* kWayToASpin[] = {"Reload",    "Decline", "Agree",      "Collect",        "Ok",
+                                       "PlayOn",    "Close",   "SkipBigWin", "StoryModePopup", "Blue/Lit",
+                                       "Game/Blue", "Spin",    "FreeMode"};
 
 constexpr const char* kFailingPaths[] = {
     "*", "*", "api/user-*", "api/user-main/put", "api/user-slot-data/put", "api/payment", "cdn/*"};
@@ -503,11 +504,12 @@ INSTANTIATE_TEST_SUITE_P(Seed, MonkeyAgain, testing::ValuesIn(kFoundFaults), [](
 
 // 1017 and the 23 after it in this list, and 477: the way back found free mode's row scrolled past every open tile,
 // and did not drag it back. 1141, 1512: Play tapped again while the slot loaded fetched the mission's record twice.
-// 3044: a purchase during a prize spin had the books pay the icons behind the last reel's lock.
+// 3044: a purchase during a prize spin had the books pay the icons behind the last reel's lock. 3071, 3095: the
+// journey's end was celebrated with a popup whose one button the way back did not know.
 constexpr FoundFault kFoundByTheWayBack[] = {
-    {1017, 6}, {1020, 7}, {1026, 4},  {1047, 6}, {1071, 6}, {1077, 6}, {1083, 5},  {1116, 2}, {1143, 3}, {1164, 5},
-    {1182, 3}, {1223, 3}, {1254, 10}, {1267, 3}, {1293, 3}, {1353, 4}, {1384, 4},  {1386, 6}, {1395, 3}, {1404, 3},
-    {1437, 7}, {1441, 3}, {1449, 4},  {1527, 3}, {477, 6},  {1141, 2}, {1512, 30}, {3044, 24}};
+    {1017, 6}, {1020, 7}, {1026, 4},  {1047, 6}, {1071, 6}, {1077, 6}, {1083, 5},  {1116, 2},  {1143, 3}, {1164, 5},
+    {1182, 3}, {1223, 3}, {1254, 10}, {1267, 3}, {1293, 3}, {1353, 4}, {1384, 4},  {1386, 6},  {1395, 3}, {1404, 3},
+    {1437, 7}, {1441, 3}, {1449, 4},  {1527, 3}, {477, 6},  {1141, 2}, {1512, 30}, {3044, 24}, {3071, 4}, {3095, 21}};
 INSTANTIATE_TEST_SUITE_P(WayBack, MonkeyAgain, testing::ValuesIn(kFoundByTheWayBack), [](const auto& info) {
     return fmt::format("Seed{}For{}Minutes", info.param.Seed, info.param.Minutes);
 });
