@@ -1,6 +1,8 @@
 #include "util/random/XorshiftRandomGenerators.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -64,7 +66,14 @@ int BaseXorshiftRandomGenerator::Range(int min, int max) {
 }
 
 std::string Xorshift32RandomGenerator::HexSeed() const {
-    return fmt::format("{:04x}", SeedUInt);
+    // As "{:04x}" formats it, by hand: every spin stores its stream's state, and a formatting call cost as much as
+    // reading all the lines of the window.
+    constexpr size_t kLeast = 4;
+    std::array<char, 8> digits{};
+    const size_t count = std::to_chars(digits.data(), digits.data() + digits.size(), SeedUInt, 16).ptr - digits.data();
+    std::string hex(kLeast - std::min(count, kLeast), '0');
+    hex.append(digits.data(), count);
+    return hex;
 }
 
 void Xorshift32RandomGenerator::SetHexSeed(std::string_view text) {

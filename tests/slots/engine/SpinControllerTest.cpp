@@ -5,6 +5,7 @@
 #include "slots/engine/data/BaseSlotBalance.h"
 #include "slots/engine/spin/SpinController.h"
 #include "support/engine/LogWatch.h"
+#include "util/random/XorshiftRandomGenerators.h"
 
 namespace SlotsEngine {
 namespace {
@@ -325,6 +326,41 @@ TEST(Paylines, NothingWinsForScattersOrOutsideTheWindow) {
     EXPECT_THAT(calculator.Calculate({{1}, {1}, {1}}, {}).Lines, testing::IsEmpty());
     balance.PaylineMap = {{0, 0, 0, 1, 0}};
     EXPECT_THAT(calculator.Calculate({{1}, {1}, {1}, {1}, {1}}, {}).Lines, testing::IsEmpty());
+}
+
+/// The lines of a window share the runs over the cells where they begin; each line must still read as it does alone,
+/// through wilds, feature icons, locked reels and rows beyond the window.
+TEST(Paylines, LinesThatBeginOnTheSameCellsReadAsEachDoesAlone) {
+    BaseSlotBalance balance = OneRowMachine();
+    balance.Reels = {3, 3, 3, 3, 3};
+    balance.PaylineMap = {{0, 0, 0, 0, 0}, {0, 0, 1, 1, 1}, {0, 0, 0, 1, 2}, {1, 0, 0, 0, 0}, {1, 0, 2, 2, 2},
+                          {2, 2, 2, 2, 2}, {2, 2, 1, 0, 0}, {0, 3, 0, 0, 0}, {1, 1, 1, 1, 1}, {1, 1, 0, 0, 0}};
+    const BaseLinesCalculator calculator(balance, {kUniversalWildIcon});
+    const int icons[] = {0, 0, 1, 1, 2, 7, 8, 9, 101, 110, kUniversalWildIcon};
+    Core::Xorshift32RandomGenerator stream(0x5eed);
+
+    for (const std::vector<int>& locked : {std::vector<int>{}, {1, 0, 0, 0, 0}, {0, 1, 0, 1, 0}}) {
+        const SpinMode mode{.LockedReels = locked};
+        for (int window = 0; window < 300; ++window) {
+            ReelMatrix reels;
+            for (int reel = 0; reel < 5; ++reel) {
+                std::array<int, 3> cells{};
+                for (int& cell : cells) cell = icons[stream.Range(0, std::ssize(icons))];
+                reels.AddReel(cells);
+            }
+
+            std::vector<std::string> alone;
+            for (int line = 0; line < std::ssize(balance.PaylineMap); ++line) {
+                const SlotPayline payline = calculator.CalculateLine(reels, line, mode);
+                if (payline.IconWin != 0 && !calculator.IsScatterIcon(payline.Icon))
+                    alone.push_back(payline.ToString());
+            }
+            std::vector<std::string> together;
+            for (const SlotPayline& payline : calculator.Calculate(reels, mode).Lines)
+                together.push_back(payline.ToString());
+            ASSERT_EQ(together, alone) << reels.ToString();
+        }
+    }
 }
 
 TEST(Rewards, ScattersPayByTheirNumberAnywhere) {

@@ -9,6 +9,10 @@ namespace SlotsEngine {
 
 IconsMapModel::IconsMapModel(const ReelMatrix& reels, const Engine::OrderedMap<int, int>& sameIcons) {
     entries_.reserve(reels.CellCount());  // no allocation for a window that fits in place
+    if (sameIcons.empty()) {
+        reels.ForEachCell([&](SlotIconPosition cell, int icon) { Add(icon, cell); });
+        return;
+    }
     reels.ForEachCell([&](SlotIconPosition cell, int icon) {
         Add(icon, cell);
         if (const auto same = sameIcons.find(icon); same != sameIcons.end()) Add(same->second, cell);

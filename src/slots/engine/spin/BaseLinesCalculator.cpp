@@ -33,11 +33,25 @@ std::optional<SlotConfigError> FaultOf(const std::vector<int>& rows, const std::
     return std::nullopt;
 }
 
+/// Room for this many winning lines takes a block that the allocator hands out from its quickest lists.
+constexpr size_t kWinsInSmallBlock = 1008 / sizeof(SlotPayline);
+
+/// Makes room for a window's first wins, and for all its lines once those are taken: most windows win on few lines,
+/// and a block of more than a kilobyte takes the allocator's slow path.
+void Reserve(std::vector<SlotPayline>& wins, size_t lineCount) {
+    wins.reserve(wins.empty() ? std::min(lineCount, kWinsInSmallBlock) : lineCount);
+}
+
 }  // namespace
 
 struct BaseLinesCalculator::Run {
     int Icon = kEmptyIcon;
     int Count = 0;
+};
+
+struct BaseLinesCalculator::PricedRun {
+    Run Found;
+    int64_t Win = 0;
 };
 
 BaseLinesCalculator::BaseLinesCalculator(const BaseSlotBalance& balance, std::vector<int> additionalWildIcons)
@@ -84,25 +98,63 @@ class BaseLinesCalculator::Window {
 public:
     static constexpr int kMostReels = 16;
 
+    /// One reel that a line reads: its place, its cells from the top row down, and how many there are.
+    struct Reel {
+        int Index;
+        int Rows;
+        const int* Cells;
+    };
+
     Window(const ReelMatrix& reels, const SpinMode& mode, int reelCount) {
         if (reelCount > kMostReels)
             throw SlotConfigError("A machine of {} reels has more than {}", reelCount, kMostReels);
         for (int reel = 0; reel < reelCount; ++reel) {
             if (mode.IsReelLocked(reel, reelCount)) continue;
-            reels_[count_++] = {reel, reels[reel]};
+            const std::span<const int> cells = reels[reel];
+            reels_[count_++] = {reel, static_cast<int>(cells.size()), cells.data()};
         }
     }
 
-    template <class Visit>
-    void ForEachReel(Visit&& visit) const {
-        for (int i = 0; i < count_; ++i) {
-            if (!visit(reels_[i].first, reels_[i].second)) return;
-        }
-    }
+    std::span<const Reel> Reels() const { return std::span(reels_).first(count_); }
 
 private:
-    std::array<std::pair<int, std::span<const int>>, kMostReels> reels_;
+    std::array<Reel, kMostReels> reels_;
     int count_ = 0;
+};
+
+/// The runs over the first two reels that the lines read, each found once for a window: the lines share them (a
+/// window of four rows has 16 for its 50 lines), and most runs end in them.
+class BaseLinesCalculator::Openings {
+public:
+    struct Opening {
+        Run Found;
+        /// For a run that ends in the opening, its win.
+        int64_t Win = 0;
+        bool Ended = false;
+        bool IsKnown = false;
+    };
+
+    explicit Openings(const Window& window) {
+        const auto reels = window.Reels();
+        if (reels.size() < 2 || reels[0].Rows * reels[1].Rows > kMost) return;
+        first_ = reels[0];
+        second_ = reels[1];
+        isUsed_ = true;
+    }
+
+    bool IsUsed() const { return isUsed_; }
+    const Window::Reel& First() const { return first_; }
+    const Window::Reel& Second() const { return second_; }
+    /// The opening through these rows, which must be on the window.
+    Opening& At(int firstRow, int secondRow) { return openings_[firstRow * second_.Rows + secondRow]; }
+
+private:
+    static constexpr int kMost = 64;
+
+    Window::Reel first_{};
+    Window::Reel second_{};
+    bool isUsed_ = false;
+    std::array<Opening, kMost> openings_{};
 };
 
 PaylinesResultModel BaseLinesCalculator::Calculate(const ReelMatrix& reels, const SpinMode& mode) const {
@@ -113,18 +165,19 @@ PaylinesResultModel BaseLinesCalculator::Calculate(const ReelMatrix& reels, cons
     if (lines.Fault) throw *lines.Fault;
 
     const Window window(reels, mode, layout.ReelCount());
+    Openings openings(window);
     result.WinMatrix.Create(reels, 0);
-    for (int lineId = 0; lineId < std::ssize(*lines.Lines); ++lineId) {
-        const std::vector<int>& line = (*lines.Lines)[lineId];
-        const Run run = FindRun(window, line);
-        if (run.Icon == kEmptyIcon || (ClassOf(run.Icon) & kScatter)) continue;
-        const int64_t win = PayoutOf(run, layout.ReelCount());
+    const std::span<const std::vector<int>> paylines = *lines.Lines;
+    for (int lineId = 0; lineId < std::ssize(paylines); ++lineId) {
+        const std::vector<int>& line = paylines[lineId];
+        const auto [run, win] = ReadLine(window, line, openings, layout.ReelCount());
         if (win == 0) continue;
 
         result.TotalWin += win;
-        if (result.Lines.empty()) result.Lines.reserve(lines.Lines->size());  // one allocation for all the wins
-        result.Lines.push_back({lineId, SlotLineDirection::Ltr, run.Icon, run.Count, win, {line.begin(), line.end()}});
-        result.WinMatrix.ApplyPos(1, result.Lines.back().WinningRows());
+        if (result.Lines.size() == result.Lines.capacity()) Reserve(result.Lines, paylines.size());
+        SlotPayline& won = result.Lines.emplace_back(lineId, SlotLineDirection::Ltr, run.Icon, run.Count, win);
+        won.Line.assign(line.begin(), line.end());
+        result.WinMatrix.ApplyPos(1, won.WinningRows());
     }
     return result;
 }
@@ -142,16 +195,42 @@ SlotPayline BaseLinesCalculator::CalculateLine(const ReelMatrix& reels, int line
             {line.begin(), line.end()}};
 }
 
-BaseLinesCalculator::Run BaseLinesCalculator::FindRun(const Window& window, std::span<const int> line) const {
-    Run run;
-    window.ForEachReel([&](int reel, std::span<const int> icons) {
+inline BaseLinesCalculator::Run BaseLinesCalculator::FindRun(const Window& window, std::span<const int> line) const {
+    return ContinueRun(window, 0, line, {});
+}
+
+inline BaseLinesCalculator::PricedRun BaseLinesCalculator::ReadLine(const Window& window, std::span<const int> line,
+                                                                    Openings& openings, int reelCount) const {
+    const auto priced = [&](Run run) { return PricedRun{run, WinOf(run, reelCount)}; };
+    if (!openings.IsUsed()) return priced(FindRun(window, line));
+    const Window::Reel& first = openings.First();
+    const Window::Reel& second = openings.Second();
+    const int firstRow = line[first.Index];
+    const int secondRow = line[second.Index];
+    if (firstRow >= first.Rows || secondRow >= second.Rows) return priced(FindRun(window, line));
+
+    Openings::Opening& opening = openings.At(firstRow, secondRow);
+    if (!opening.IsKnown) {
+        opening.IsKnown = true;
+        opening.Ended =
+            !Extend(opening.Found, first.Cells[firstRow]) || !Extend(opening.Found, second.Cells[secondRow]);
+        if (opening.Ended) opening.Win = WinOf(opening.Found, reelCount);
+    }
+    if (opening.Ended) return {opening.Found, opening.Win};
+    return priced(ContinueRun(window, 2, line, opening.Found));
+}
+
+inline BaseLinesCalculator::Run BaseLinesCalculator::ContinueRun(const Window& window, size_t from,
+                                                                 std::span<const int> line, Run run) const {
+    for (const Window::Reel& reel : window.Reels().subspan(from)) {
+        const int row = line[reel.Index];
         // A line that leaves the window does not count at all.
-        if (line[reel] >= std::ssize(icons)) {
+        if (row >= reel.Rows) {
             run.Icon = kEmptyIcon;
-            return false;
+            break;
         }
-        return Extend(run, icons[line[reel]]);
-    });
+        if (!Extend(run, reel.Cells[row])) break;
+    }
     return run;
 }
 
@@ -177,6 +256,11 @@ int64_t BaseLinesCalculator::GetPayout(int iconId, int count, bool isFreespin) c
     return PayoutOf({iconId, count}, balance_.Layout(isFreespin).ReelCount());
 }
 
+inline int64_t BaseLinesCalculator::WinOf(const Run& run, int reelCount) const {
+    if (run.Icon == kEmptyIcon || (ClassOf(run.Icon) & kScatter)) return 0;
+    return PayoutOf(run, reelCount);
+}
+
 int64_t BaseLinesCalculator::PayoutOf(const Run& run, int reelCount) const {
     const std::vector<int>* const pays = PaysOf(run.Icon);
     if (run.Count == 0 || !pays) return 0;
@@ -184,8 +268,7 @@ int64_t BaseLinesCalculator::PayoutOf(const Run& run, int reelCount) const {
     return index >= 0 && index < std::ssize(*pays) ? (*pays)[index] : 0;
 }
 
-const std::vector<int>* BaseLinesCalculator::PaysOf(int iconId) const {
-    if (iconId >= 0 && iconId < std::ssize(pays_)) return pays_[iconId];
+const std::vector<int>* BaseLinesCalculator::PaysByTable(int iconId) const {
     const auto entry = balance_.Paytable.find(iconId);
     return entry == balance_.Paytable.end() ? nullptr : &entry->second;
 }

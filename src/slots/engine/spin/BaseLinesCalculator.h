@@ -51,7 +51,9 @@ public:
 
 private:
     struct Run;
+    struct PricedRun;
     class Window;
+    class Openings;
 
     /// What the special icons' lists say of one icon, looked up once.
     enum IconClass : uint8_t {
@@ -69,14 +71,25 @@ private:
     };
 
     Run FindRun(const Window& window, std::span<const int> line) const;
+    /// A line's run and what it pays on a window, starting from the line's opening, which is found first if need be.
+    [[gnu::always_inline]] PricedRun ReadLine(const Window& window, std::span<const int> line, Openings& openings,
+                                              int reelCount) const;
+    /// Reads on from `run`, from the window's reel `from` on.
+    [[gnu::always_inline]] Run ContinueRun(const Window& window, size_t from, std::span<const int> line, Run run) const;
+    /// Nothing for a run of no icon or of a scatter, which pays by its count on the window.
+    [[gnu::always_inline]] int64_t WinOf(const Run& run, int reelCount) const;
     int64_t PayoutOf(const Run& run, int reelCount) const;
     // Inlined, since every line of every window passes through them: half the cost of a spin.
     [[gnu::always_inline]] bool Extend(Run& run, int icon) const;
     [[gnu::always_inline]] uint8_t ClassOf(int iconId) const {
         return iconId >= 0 && iconId < std::ssize(classes_) ? classes_[iconId] : ClassByLists(iconId);
     }
-    uint8_t ClassByLists(int iconId) const;
-    const std::vector<int>* PaysOf(int iconId) const;
+    // The searches of the lists are kept out of line, so that the loop over the lines keeps its tables in registers.
+    [[gnu::noinline, gnu::cold]] uint8_t ClassByLists(int iconId) const;
+    const std::vector<int>* PaysOf(int iconId) const {
+        return iconId >= 0 && iconId < std::ssize(pays_) ? pays_[iconId] : PaysByTable(iconId);
+    }
+    [[gnu::noinline, gnu::cold]] const std::vector<int>* PaysByTable(int iconId) const;
     const CheckedLines& LinesOf(bool isFreespin) const { return lines_[isFreespin]; }
 
     const BaseSlotBalance& balance_;

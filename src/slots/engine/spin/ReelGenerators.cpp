@@ -48,13 +48,24 @@ void BaseReelGenerator::GenerateReel(int reel, int rows, std::span<const int> st
     int& position = reelPos_[reel];
     if (!isCachedPos_) position = GetReelPosition(length);
 
-    for (int row = rows - 1; row >= 0; --row) {
-        if (position < 0 || position >= length) position = (position % length + length) % length;
-        if (lockIcons.At(reel, row) != 1) {
-            reels.At(reel, row) = strip[position++];
-        } else if (KeptCellsTakeIcons()) {
-            ++position;
+    const bool keptCellsTakeIcons = KeptCellsTakeIcons();
+    const auto fill = [&](auto&& cell, auto&& lock) {
+        for (int row = rows - 1; row >= 0; --row) {
+            if (position < 0 || position >= length) position = (position % length + length) % length;
+            if (lock(row) != 1) {
+                cell(row) = strip[position++];
+            } else if (keptCellsTakeIcons) {
+                ++position;
+            }
         }
+    };
+    // Each reel is looked up once; only a grid too small for the window goes cell by cell, to throw where `At` does.
+    const std::span<int> cells = reels[reel];
+    const std::span<const int> locks = lockIcons[reel];
+    if (std::ssize(cells) >= rows && std::ssize(locks) >= rows) {
+        fill([&](int row) -> int& { return cells[row]; }, [&](int row) { return locks[row]; });
+    } else {
+        fill([&](int row) -> int& { return reels.At(reel, row); }, [&](int row) { return lockIcons.At(reel, row); });
     }
 }
 

@@ -99,15 +99,17 @@ BaseSpinResult SpinController::Compute(const SpinRequest& request) {
     slotReels_.Create(balance_->Layout(request.Mode.IsFreespin).Rows, 0);
     lockedIcons_.reset();
 
+    // A step is large, so each is made in its place, and a few are room enough for most spins that go on.
     std::vector<SpinStepModel> steps;
+    steps.reserve(kStepsReserved);
     SlotGameStateModel state;
     for (bool goesOn = true; goesOn && std::ssize(steps) < kMaxSteps;) {
         LandReels(request, static_cast<int>(steps.size()));
-        SpinStepModel step = EvaluateWindow(request);
+        SpinStepModel& step = steps.emplace_back();
+        EvaluateWindow(request, step);
         AwardFreespins(state, CalculateFSIcons(slotReels_, step.IconMap, *balance_));
         state.HasBonus |= StartsBonusGame(step.IconMap, balance_->AdditionalConfig.SpecialIcons);
-        goesOn = PrepareNextStep(step, steps.empty() ? nullptr : &steps.back());
-        steps.push_back(std::move(step));
+        goesOn = PrepareNextStep(step, steps.size() > 1 ? &steps[steps.size() - 2] : nullptr);
     }
 
     streams_.FlushSeedManager();
@@ -132,9 +134,9 @@ void SpinController::LandReels(const SpinRequest& request, int stepIndex) {
     reelGenerator_->Generate(slotReels_, *lockedIcons_, request.Mode);
 }
 
-SpinStepModel SpinController::EvaluateWindow(const SpinRequest& request) {
+void SpinController::EvaluateWindow(const SpinRequest& request, SpinStepModel& step) {
     const BaseAdditionalConfig& config = balance_->AdditionalConfig;
-    SpinStepModel step{.Reels = slotReels_};
+    step.Reels = slotReels_;
     step.LockedReels.assign(request.Mode.LockedReels.begin(), request.Mode.LockedReels.end());
     step.IconMap = IconsMapModel(slotReels_, config.SpecialIcons.SameIcons);
 
@@ -151,7 +153,6 @@ SpinStepModel SpinController::EvaluateWindow(const SpinRequest& request) {
     for (const auto& calculator : rewards_) {
         step.Rewards.Add(*calculator, calculator->Calculate(slotReels_, request.Mode.IsFreespin, request.Bet));
     }
-    return step;
 }
 
 /// Locks or blows the cells of the working window, notes them in `step`, and tells whether another step follows.

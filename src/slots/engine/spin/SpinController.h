@@ -33,6 +33,8 @@ class SpinController {
 public:
     /// Bounds the work of one spin: a cascade that wins on every window stops here.
     static constexpr int kMaxSteps = 50;
+    /// The steps that a spin has room for before its list grows.
+    static constexpr int kStepsReserved = 4;
 
     /// For the open slot, with the streams in the player file of `promoId`. Throws while no slot is loaded.
     explicit SpinController(std::string promoId);
@@ -58,7 +60,8 @@ public:
 
 private:
     void LandReels(const SpinRequest& request, int stepIndex);
-    SpinStepModel EvaluateWindow(const SpinRequest& request);
+    /// Fills a new step from the working window.
+    void EvaluateWindow(const SpinRequest& request, SpinStepModel& step);
     bool PrepareNextStep(SpinStepModel& step, const SpinStepModel* previous);
     int ChainFreespins(int steps) const;
 
