@@ -270,7 +270,7 @@ TEST_F(Meteor, StartsAtOneTotalBetAndEachRewardAddsAFiftiethOfIt) {
     level->UpdateWinFiled();
     EXPECT_EQ(level->winField->Content(), "1,040");
     EXPECT_EQ(level->FinalWinField->Content(), "1,040");
-    EXPECT_EQ(Coins(), Ledger) << "nothing is credited while the level runs";
+    EXPECT_EQ(Coins(), Ledger + 1'040) << "the win is paid as it grows, so that a kill loses none of it";
 }
 
 TEST_F(Meteor, AReplacedDivisorOrATinyBetShapesTheReward) {
