@@ -575,6 +575,39 @@ TEST_F(MeteorScene, AReloginMidLevelCreditsTheRunningWinFirst) {
     EXPECT_EQ(Server.Stored(Testing::SlotFixture::UserId()).at("Coins"), coins + win);
 }
 
+TEST_F(MeteorScene, AnAccountChangeMidLevelSendsTheRunningWinToTheAccountItWasWonOnOnce) {
+    const std::string other = Server.NewAccount({{"Coins", 222}});
+    const std::function<void()> changes[] = {
+        [&] { Core::Game().User->ChangeId(other); },
+        // The social sign-in's choice: synchronisation is off from the link until the choice.
+        [&] {
+            Core::Game().User->SyncState.EnableSync = false;
+            Core::Game().User->ChangeId(other);
+        },
+        // With an update of the account on its way, which the credit's must follow.
+        [&] {
+            Core::Game().User->SyncForce();
+            Core::Game().User->ChangeId(other);
+        },
+    };
+    for (const auto& change : changes) {
+        const std::string player = Server.NewAccount({{"Coins", 5000}});
+        Core::Game().User->ChangeId(player);
+        ASSERT_TRUE(WaitForScene("Lobby"));
+        Enter();
+        Fly(8);
+        const int64_t win = Level->winValue;
+        ASSERT_FALSE(Level->HasEnded());
+        change();
+        ASSERT_TRUE(WaitForScene("Lobby"));
+        RunFor(2);
+        EXPECT_EQ(Testing::SlotFixture::UserId(), other);
+        EXPECT_EQ(Core::Game().User->Coins(), 222);
+        EXPECT_EQ(Server.Stored(player).at("Coins"), 5000 + win);
+        EXPECT_EQ(Server.Stored(other).at("Coins"), 222);
+    }
+}
+
 TEST_F(MeteorScene, IsLeftOnceHoweverOftenItIsAskedTo) {
     Enter();
     std::vector<std::string> scenes;
