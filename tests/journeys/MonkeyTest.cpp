@@ -53,8 +53,9 @@ constexpr std::pair<std::string_view, double> kAppetites[] = {
 };
 
 /// What a player taps who wants to spin, the most pressing first. It never leaves a slot, so one that sticks is found.
-constexpr const char* kWayToASpin[] = {"Reload",     "Decline",        "Agree",    "Collect",   "Ok",   "Close",
-                                       "SkipBigWin", "StoryModePopup", "Blue/Lit", "Game/Blue", "Spin", "FreeMode"};
+constexpr const char* kWayToASpin[] = {"Reload",    "Decline", "Agree",      "Collect",        "Ok",
+                                       "PlayOn",    "Close",   "SkipBigWin", "StoryModePopup", "Blue/Lit",
+                                       "Game/Blue", "Spin",    "FreeMode"};
 
 constexpr const char* kFailingPaths[] = {
     "*", "*", "api/user-*", "api/user-main/put", "api/user-slot-data/put", "api/payment", "cdn/*"};
@@ -305,11 +306,13 @@ private:
         Input(Engine::PointerReleased{point});
     }
 
-    void DragFrom(Vec2 from) {
-        const Vec2 to = AnyPoint();
-        const auto frames = static_cast<float>(static_cast<int>(Between(2, 40)));
+    void DragFrom(Vec2 from) { DragAlong(from, AnyPoint(), static_cast<int>(Between(2, 40))); }
+
+    void DragAlong(Vec2 from, Vec2 to, int frames) {
         Input(Engine::PointerPressed{from});
-        for (int frame = 1; frame <= frames; ++frame) Input(Engine::PointerMoved{glm::mix(from, to, frame / frames)});
+        for (int frame = 1; frame <= frames; ++frame) {
+            Input(Engine::PointerMoved{glm::mix(from, to, static_cast<float>(frame) / static_cast<float>(frames))});
+        }
         Input(Engine::PointerReleased{to});
     }
 
@@ -412,7 +415,14 @@ private:
         for (const auto& [slotId, tile] : kTiles) {
             if (hasUnlocked(slotId) && TryTap(tile)) return;
         }
-        TryTap("Tiles/Vivudar");
+        if (TryTap("Tiles/Vivudar") || scene != "Freemode") return;
+        // The row has been scrolled past every open tile: drag it back towards its start, where the first one is.
+        for (const auto& [slotId, tile] : kTiles) {
+            if (const auto point = Aim(tile)) {
+                diary_.Note(fmt::format("  drag the row back from {}", tile));
+                return DragAlong(*point, *point + Vec2{Engine::Screen::Size().x / 3, 0}, 10);
+            }
+        }
     }
 
     /// Takes a step towards a bet that the coins cover: a lower one, or more coins. False if there is none to take.
@@ -483,9 +493,18 @@ TEST_P(MonkeyAgain, FindsNothingWhereItOnceFoundAFault) {
 // with 1268, a purchase during a prize spin had the books pay the icons behind the last reel's lock.
 // 186 (the Moon), 225 (Mars), 385 (the Service station's wheel): a bundle damaged in its download failed its CRC
 // check when opened, and the game told of a lost signal rather than fetch it again.
+// 1017 and the 23 after it in this list, and 477: the way back found free mode's row scrolled past every open tile,
+// and did not drag it back. 1141, 1512: Play tapped again while the slot loaded fetched the mission's record twice.
+// 3044: a purchase during a prize spin had the books pay the icons behind the last reel's lock. 3071, 3095: the
+// journey's end was celebrated with a popup whose one button the way back did not know. 6256: a purchase whose grant
+// was stored was reported again after a kill, and a garbled answer to that report was taken for "not granted".
 constexpr FoundFault kFoundFaults[] = {
-    {9008, 18}, {9012, 18}, {3, 30},    {41, 30},   {303, 30},  {77, 30},   {10, 30},  {16, 30},  {92, 30},  {107, 30},
-    {25, 30},   {1363, 30}, {1390, 30}, {1423, 30}, {1291, 30}, {1268, 30}, {186, 30}, {225, 30}, {385, 30},
+    {9008, 18}, {9012, 18}, {3, 30},    {41, 30},   {303, 30},  {77, 30},   {10, 30},   {16, 30},  {92, 30},
+    {107, 30},  {25, 30},   {1363, 30}, {1390, 30}, {1423, 30}, {1291, 30}, {1268, 30}, {186, 30}, {225, 30},
+    {385, 30},  {1017, 6},  {1020, 7},  {1026, 4},  {1047, 6},  {1071, 6},  {1077, 6},  {1083, 5}, {1116, 2},
+    {1143, 3},  {1164, 5},  {1182, 3},  {1223, 3},  {1254, 10}, {1267, 3},  {1293, 3},  {1353, 4}, {1384, 4},
+    {1386, 6},  {1395, 3},  {1404, 3},  {1437, 7},  {1441, 3},  {1449, 4},  {1527, 3},  {477, 6},  {1141, 2},
+    {1512, 30}, {3044, 24}, {3071, 4},  {3095, 21}, {6256, 30},
 };
 
 INSTANTIATE_TEST_SUITE_P(Seed, MonkeyAgain, testing::ValuesIn(kFoundFaults), [](const auto& info) {

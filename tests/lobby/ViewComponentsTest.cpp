@@ -310,6 +310,23 @@ TEST_F(ViewComponents, APressedLabelGivesWayToOneDarkCopyWithTheSameText) {
     EXPECT_EQ(button->FindAllInChildren<Text>(), std::vector{label});
 }
 
+TEST_F(ViewComponents, AHeldBuyButtonShowsItsPriceDarkUntilItIsLetGo) {
+    const auto holder = SceneObject::Create("Buy");
+    const auto button = holder->Add<Button>();
+    const auto price = SceneObject::Create("Price", holder)->Add<Text>();
+    price->SetText("$4.99");
+    DarkenButtonTextComponent::AttachTo(price, button);
+
+    button->OnDown.Raise();
+    const auto shown = holder->FindAllInChildren<Text>();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0], price);
+    EXPECT_EQ(shown[0]->Content(), "$4.99");
+    EXPECT_NEAR(shown[0]->Color.R, 0.4f, 0.005f);
+    button->OnRelease.Raise();
+    EXPECT_EQ(holder->FindAllInChildren<Text>(), std::vector{price});
+}
+
 TEST_F(ViewComponents, SortingOrdersAreSetShiftedOrRebasedBelowASelection) {
     using namespace SortingOrderUtil;
     using enum SortingOrderModificationType;

@@ -45,11 +45,7 @@ void OfferBuyItem::OnStart() {
     BuyButton->OnClick.Add(Bind(this, &OfferBuyItem::ProcessPayment));
     if (!Price) return;
 
-    priceHolder_ = Price->Object().Add<View::DarkenButtonTextComponent>();
-    priceHolder_->ColorResolver.ShiftFactor = {0, 0, DownFontColor, 0};
-    priceHolder_->Init();
-    BuyButton->OnDown.Add(Bind(priceHolder_, &View::DarkenButtonTextComponent::OnDown));
-    BuyButton->OnRelease.Add(Bind(priceHolder_, &View::DarkenButtonTextComponent::OnUp));
+    priceHolder_ = View::DarkenButtonTextComponent::AttachTo(Price, BuyButton);
     if (PriceVO) priceHolder_->SetText(OfferText::Price(PriceVO->Price));
 }
 

@@ -41,9 +41,6 @@ void Write(const Ref<Engine::Text>& text, const std::string& value);
 /// One price of an offer with several, and the button that buys it. The popup hands it its price.
 class OfferBuyItem final : public Engine::Component {
 public:
-    /// The value shift of the price while the button is held.
-    static constexpr float DownFontColor = -0.6f;
-
     /// Writes each text that it has; false without a price.
     bool InitOffer();
     void ProcessPayment();

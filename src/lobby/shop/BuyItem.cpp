@@ -49,13 +49,8 @@ void BuyItem::ShowFigures() {
 }
 
 void BuyItem::BindButton() {
-    priceHolder_ = Price->Object().Add<DarkenButtonTextComponent>();
-    priceHolder_->ColorResolver.ShiftFactor = DarkenButtonTextComponent::kPressedShift;
-    priceHolder_->Init();
-
     BuyBtn->OnDown.Add(&ClickSound);
-    BuyBtn->OnDown.Add(Bind(priceHolder_, &DarkenButtonTextComponent::OnDown));
-    BuyBtn->OnRelease.Add(Bind(priceHolder_, &DarkenButtonTextComponent::OnUp));
+    priceHolder_ = DarkenButtonTextComponent::AttachTo(Price, BuyBtn);
     BuyBtn->OnClick.Add(Bind(this, [this] { PriceHelper::ProcessPayment(data_); }));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Instantiate.h"
 #include "engine/text/Text.h"
+#include "engine/widgets/Button.h"
 
 namespace View {
 
@@ -26,6 +27,15 @@ void DarkenButtonTextComponent::SetText(const std::string& text) {
     if (!isInited_) return;
     SourceTxtField->SetText(text);
     DarkenTxtField->SetText(text);
+}
+
+Ref<DarkenButtonTextComponent> DarkenButtonTextComponent::AttachTo(const Ref<Text>& label, const Ref<Button>& button) {
+    const auto darken = label->Object().Add<DarkenButtonTextComponent>();
+    darken->ColorResolver.ShiftFactor = kPressedShift;
+    darken->Init();
+    button->OnDown.Add(Bind(darken, &DarkenButtonTextComponent::OnDown));
+    button->OnRelease.Add(Bind(darken, &DarkenButtonTextComponent::OnUp));
+    return darken;
 }
 
 Ref<Text> DarkenButtonTextComponent::CreateDarkenTextField(const Ref<Text>& source, Color fontColor) {

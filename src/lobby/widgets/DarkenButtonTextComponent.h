@@ -6,8 +6,9 @@
 #include "lobby/widgets/ColorShiftByHSV.h"
 
 namespace Engine {
+class Button;
 class Text;
-}
+}  // namespace Engine
 
 namespace View {
 
@@ -25,6 +26,10 @@ public:
     void SetText(const std::string& text);
     void OnDown() { ShowDark(true); }
     void OnUp() { ShowDark(false); }
+
+    /// Darkens a price or a label while its button is held, with the usual shift: the label's object gets the
+    /// component. The shop's rows and the offers' prices do this.
+    static Ref<DarkenButtonTextComponent> AttachTo(const Ref<Engine::Text>& label, const Ref<Engine::Button>& button);
 
     /// A hidden twin of the label beside it, in one colour and without a shadow.
     static Ref<Engine::Text> CreateDarkenTextField(const Ref<Engine::Text>& source, Engine::Color fontColor);

@@ -17,7 +17,8 @@ public:
 
     /// The server learns of it at once.
     void AddOpenSlot(std::string slot);
-    /// Moves this device to another account and starts the game again. Unsent changes of this one stay unsent.
+    /// Moves this device to another account and starts the game again, once an update of this one on its way has
+    /// been answered. Unsent changes of this one stay unsent, but for what the relogin forces out (the shooter's win).
     void ChangeId(const std::string& id);
 
     Event<> LowOnCoinsDefault;

@@ -305,6 +305,21 @@ TEST_F(MissionEnd, AnAbandonedMissionTellsNoStoryEvenAfterOneThatHadNone) {
     EXPECT_FALSE(Manager().IsMission());
 }
 
+TEST_F(MissionEnd, PlayTappedAgainWhileTheSlotLoadsStartsTheMissionOnce) {
+    AddFixtureMachine(Json::parse("{}"));
+    const int number = Offer(Mission("DoNSpins", 2));
+    Manager().StartMission(number);
+    ASSERT_TRUE(WaitUntil([] { return bool(Manager().UserData()); }, 10));
+    ASSERT_NE(Core::SceneController::CurrentSceneName(), "Slot_Fixture") << "the second tap must come during the load";
+    Manager().StartMission(number);
+    WaitForSlot("Fixture");
+    Spin({kLoss});
+    EXPECT_EQ(Counted(), 1);
+    StartSpin({kLoss});
+    Collect();
+    EXPECT_EQ(User().CurrentMission(), number + 1);
+}
+
 TEST_F(MissionEnd, AMissionThatCannotBePlayedIsRefused) {
     Log.ExpectError("cannot be started");
     const auto expectRefused = [&](int number) {

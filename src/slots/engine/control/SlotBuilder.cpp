@@ -92,9 +92,10 @@ void SlotBuilder::OnDispose() {
 
 void SlotBuilder::AddPreloadActions() {
     AddLoad(&SlotBuilder::LoadBalance);
-    // Back from a bonus game the mission is still running, and its record is newer than the server's.
+    // Back from a bonus game the mission is still running, and its record is newer than the server's. A record on
+    // hand without a model was fetched for a visit that this one replaced before its scene came (Play tapped twice).
     const Missions::MissionsManager& missions = *Game().MissionsManager;
-    if (missions.IsMission() && !missions.Model()) AddLoad(&SlotBuilder::LoadUserMissionData);
+    if (missions.IsMission() && !missions.Model() && !missions.UserData()) AddLoad(&SlotBuilder::LoadUserMissionData);
 }
 
 void SlotBuilder::AddLoad(void (SlotBuilder::*load)()) {
