@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <chrono>
 #include <future>
+#include <optional>
 #include <span>
 #include <thread>
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <time.h>
 
 #include "app/Application.h"
 #include "core/GameCore.h"
@@ -17,6 +19,7 @@
 #include "engine/base/Clock.h"
 #include "engine/draw/FrameBuilder.h"
 #include "engine/draw/Sprite.h"
+#include "engine/objects/World.h"
 #include "engine/reflect/Describe.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Input.h"
@@ -24,6 +27,9 @@
 #include "slots/engine/SlotMainData.h"
 #include "slots/engine/control/SlotMain.h"
 #include "slots/engine/states/SlotStateMachine.h"
+#include "slots/view/bonus/meteor/Enemy.h"
+#include "slots/view/bonus/meteor/LevelController.h"
+#include "support/MeteorPilot.h"
 #include "support/engine/TempDirectory.h"
 #include "util/prefs/PlayerPrefsConst.h"
 #include "util/prefs/PlayerPrefsManager.h"
@@ -50,6 +56,13 @@ constexpr int kUsualLoadFrames = 5 * Engine::Clock::kFramesPerSecond;
 
 double Seconds(Clock::duration duration) {
     return std::chrono::duration<double>(duration).count();
+}
+
+/// The processor time of this thread, which a busy machine does not inflate by taking the core away.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 double Percentile(std::vector<double> values, double share) {
@@ -129,6 +142,7 @@ public:
         SlotsEngine::SlotStateName was = SlotStates::HOLD;
         int framesInState = 0;
         for (int frame = 0; frame < 600 * Engine::Clock::kFramesPerSecond; ++frame) {
+            if (!SlotMain::Instance()) return false;  // a bonus game has taken the machine's place
             const SlotsEngine::SlotStateMachine& machine = *SlotMain::Instance()->StateMachine;
             const bool isAtRest = machine.IsState(SlotStates::IDLE);
             const SlotsEngine::SlotStateName state = machine.State().Name;
@@ -225,10 +239,10 @@ void Play(Game& game, int spins, bool hurries, bool draws = true, std::span<cons
         if (!windows.empty()) SlotsEngine::SlotMainData::Instance()->SetCheatReels(windows[spin % windows.size()]);
         if (game.Spin(hurries, draws)) continue;
         const auto popup = Core::PopupManager::CurrentPopup();
-        throw std::runtime_error(fmt::format("spin {} does not end, in {} under {}, in state {}", spin,
-                                             Core::SceneController::CurrentSceneName(),
-                                             popup ? popup->Object().Name() : "no popup",
-                                             Engine::EnumName(SlotMain::Instance()->StateMachine->State().Name)));
+        throw std::runtime_error(fmt::format(
+            "spin {} does not end, in {} under {}, in state {}", spin, Core::SceneController::CurrentSceneName(),
+            popup ? popup->Object().Name() : "no popup",
+            SlotMain::Instance() ? Engine::EnumName(SlotMain::Instance()->StateMachine->State().Name) : "none"));
     }
 }
 
@@ -352,5 +366,147 @@ void TenGameMinutes(benchmark::State& state) {
     }
 }
 BENCHMARK(TenGameMinutes)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The bonus games and the heaviest moments
+
+/// Windows, reel by reel, that launch each machine's bonus game on the next spin.
+constexpr char kMoonBonus[] = "[[1, 101, 3, 4], [5, 6, 7, 8], [101, 10, 11, 12], [1, 2, 3, 4], [5, 6, 101, 8]];";
+constexpr char kMeteorTargets[] = "[[1, 2, 3, 4], [5, 101, 7, 8], [2, 3, 101, 1], [6, 7, 8, 5], [101, 4, 1, 2]];";
+/// Of each machine's shape, in turn: a loss and a line.
+constexpr const char* kThreeRows[] = {
+    "[[1, 2, 3], [4, 5, 6], [2, 3, 1], [5, 6, 4], [3, 1, 2]];",
+    "[[1, 2, 3], [1, 5, 6], [1, 3, 2], [5, 6, 4], [3, 1, 2]];",
+};
+/// The Moon's lines lock and respin on its own reels, which may land its card game: its spins lose.
+constexpr const char* kMoonSpins[] = {
+    "[[1, 2, 3, 4], [5, 6, 7, 8], [2, 3, 4, 1], [6, 7, 8, 5], [3, 4, 1, 2]];",
+};
+constexpr const char* kMeteorSpins[] = {
+    "[[1, 2, 3, 4], [5, 6, 7, 8], [2, 3, 4, 1], [6, 7, 8, 5], [3, 4, 1, 2]];",
+    "[[1, 2, 3, 4], [1, 6, 7, 8], [1, 3, 4, 1], [6, 7, 8, 5], [3, 4, 1, 2]];",
+};
+const std::pair<const char*, std::span<const char* const>> kMachines[] = {
+    {"1_Vivudar", kThreeRows}, {"2_Service", kThreeRows},  {"3_Moon", kMoonSpins},
+    {"4_Mars", kThreeRows},    {"5_Meteor", kMeteorSpins},
+};
+constexpr int kSpinsInEachMachine = 30;
+
+/// Spins once onto `window` and plays frames until the bonus game's scene is up. False if that takes a minute.
+bool LaunchBonusGame(Game& game, const std::string& slotId, const char* window) {
+    SlotsEngine::SlotMainData::Instance()->SetCheatReels(window);
+    Engine::Service<Engine::Input>().Push(Engine::KeyPressed{Engine::Key::Space});
+    return game.Reach("BG_" + slotId);
+}
+
+/// The meteor shooter flown by the tests' pilot from its first frame to its final panel: its busiest frame is one of
+/// the last wave, with the boss firing. Each frame's update and draw calls; the budget for the busiest is 1 ms.
+void ShooterFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        Game game;
+        game.Reach(Core::GameScenes::Lobby);
+        Core::Game().User->SetCoins(kDeepPockets);
+        OpenSlot(game, "5_Meteor");
+        game.LetServerWorkApart();
+        if (!LaunchBonusGame(game, "5_Meteor", kMeteorTargets)) return state.SkipWithError("no shooter");
+        Testing::MeteorPilot pilot{[](Engine::InputEvent event) { Engine::Service<Engine::Input>().Push(event); }};
+        const auto level = Engine::FindInScene<SlotsEngine::LevelController>();
+        if (!level) return state.SkipWithError("the shooter has no level");
+
+        game.TakeFrames();
+        std::vector<double> frames;
+        std::vector<double> cpuFrames;  // the same frames' processor time, and their pictures' decoding
+        std::vector<double> bossFrames;
+        double heap = 0;
+        double textures = 0;
+        for (int frame = 0; frame < 600 * Engine::Clock::kFramesPerSecond && level && !level->HasEnded(); ++frame) {
+            pilot.Steer();
+            const bool hasBoss = !Engine::FindAllInScene<SlotsEngine::BossEnemy>().empty();
+            const double cpuBefore = ThreadMilliseconds();
+            game.Frame();
+            cpuFrames.push_back(ThreadMilliseconds() - cpuBefore);
+            frames.push_back(game.TakeFrames().back());
+            if (hasBoss) bossFrames.push_back(frames.back());
+            heap = std::max(heap, HeapMegabytes());
+            textures = std::max(textures, game.TextureMegabytes());
+        }
+        pilot.Release();
+        if (frames.empty()) return state.SkipWithError("the shooter ran no frame");
+        state.counters["frames"] = static_cast<double>(frames.size());
+        state.counters["boss_frames"] = static_cast<double>(bossFrames.size());
+        state.counters["p99_ms"] = Percentile(frames, 0.99);
+        state.counters["max_ms"] = *std::ranges::max_element(frames);
+        state.counters["boss_max_ms"] = bossFrames.empty() ? 0 : *std::ranges::max_element(bossFrames);
+        state.counters["cpu_max_ms"] = *std::ranges::max_element(cpuFrames);
+        // The last frame is the one that opens the final panel, with the win in large letters.
+        state.counters["cpu_max_in_play_ms"] = *std::max_element(cpuFrames.begin(), cpuFrames.end() - 1);
+        state.counters["cpu_final_ms"] = cpuFrames.back();
+        state.counters["cpu_p99_ms"] = Percentile(cpuFrames, 0.99);
+        state.counters["cpu_over_1ms"] =
+            static_cast<double>(std::ranges::count_if(cpuFrames, [](double ms) { return ms > 1; }));
+        state.counters["busiest_at_s"] = static_cast<double>(std::ranges::max_element(cpuFrames) - cpuFrames.begin()) /
+                                         Engine::Clock::kFramesPerSecond;
+        state.counters["heap_MB"] = heap;
+        state.counters["textures_MB"] = textures;
+    }
+}
+BENCHMARK(ShooterFrame)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// What a machine's spins leave in the heap and the textures, in MB.
+std::pair<double, double> SpinIn(Game& game, const std::string& slotId, std::span<const char* const> windows) {
+    OpenSlot(game, slotId);
+    Play(game, kSpinsInEachMachine, true, true, windows);
+    return {HeapMegabytes(), game.TextureMegabytes()};
+}
+
+/// The same two figures two seconds into a machine's bonus game.
+std::pair<double, double> EnterBonusGame(Game& game, const std::string& slotId, const char* window) {
+    OpenSlot(game, slotId);
+    if (!LaunchBonusGame(game, slotId, window)) throw std::runtime_error("the bonus game does not open");
+    for (int frame = 0; frame < 2 * Engine::Clock::kFramesPerSecond; ++frame) game.Frame();
+    return {HeapMegabytes(), game.TextureMegabytes()};
+}
+
+Game& NewPlayerInLobby(std::optional<Game>& game) {
+    game.emplace();
+    game->Reach(Core::GameScenes::Lobby);
+    Core::Game().User->SetCoins(kDeepPockets);
+    game->LetServerWorkApart();
+    return *game;
+}
+
+void Report(benchmark::State& state, const std::string& name, std::pair<double, double> figures) {
+    state.counters[name + "_MB"] = figures.first + figures.second;
+    state.counters[name + "_heap_MB"] = figures.first;
+}
+
+/// Heap and textures on a first visit from the lobby to each machine, after its spins, and two seconds into the Moon's
+/// card game and the meteor shooter, each in a game of its own. The budget is 200 MB in any of them.
+void HeapAndTextures(benchmark::State& state) {
+    for (auto _ : state) {
+        std::optional<Game> game;
+        for (const auto& [slotId, windows] : kMachines)
+            Report(state, slotId, SpinIn(NewPlayerInLobby(game), slotId, windows));
+        Report(state, "BG_3_Moon", EnterBonusGame(NewPlayerInLobby(game), "3_Moon", kMoonBonus));
+        Report(state, "BG_5_Meteor", EnterBonusGame(NewPlayerInLobby(game), "5_Meteor", kMeteorTargets));
+    }
+}
+BENCHMARK(HeapAndTextures)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The same figures in one game that visits every machine in turn, from the lobby, and then both bonus games: a
+/// bundle stays loaded once its scene has been left.
+void HeapAndTexturesAfterEveryMachine(benchmark::State& state) {
+    for (auto _ : state) {
+        std::optional<Game> game;
+        NewPlayerInLobby(game);
+        for (const auto& [slotId, windows] : kMachines) {
+            Report(state, slotId, SpinIn(*game, slotId, windows));
+            OpenLobby(*game);
+        }
+        Report(state, "BG_3_Moon", EnterBonusGame(*game, "3_Moon", kMoonBonus));
+        OpenLobby(*game);
+        Report(state, "BG_5_Meteor", EnterBonusGame(*game, "5_Meteor", kMeteorTargets));
+    }
+}
+BENCHMARK(HeapAndTexturesAfterEveryMachine)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

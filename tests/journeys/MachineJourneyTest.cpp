@@ -171,7 +171,7 @@ protected:
         ASSERT_TRUE(WaitForScene("BG_" + slotId_));
         const Ref<LevelController> level = FindInScene<LevelController>();
         ASSERT_TRUE(level);
-        const int64_t before = Coins();
+        const int64_t before = Coins() - level->Credited();  // it pays its first win as it starts
         // The moments to look at, by the level's time: its start, a busy wave, a strip of the busiest waves a quarter
         // of a second apart, taken without a frame between, and the boss.
         std::vector<std::pair<double, std::string>> moments = {

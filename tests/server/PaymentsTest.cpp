@@ -259,6 +259,29 @@ TEST_F(Payments, GrantsOnceWhenTheGameStopsAfterTheServerStoredTheGrantButBefore
     ExpectPacksGranted(1);
 }
 
+TEST_F(Payments, GrantsOnceWhenTheAnswersToItsReportsAreGarbled) {
+    Log.ExpectError(kReportFailed);
+    Log.AllowError("Deserialize type Core::(anonymous namespace)::PurchaseReportAnswer");
+    Server.On(kReport, 1).Garble();
+    Buy();
+    EXPECT_EQ(PacksIn(User().Coins()), 0) << "an answer that cannot be read grants nothing";
+    RunFor(11);
+    ExpectPacksGranted(1);
+
+    // Stored with its grant, but its file stays, and the report made again at the next start is answered unreadably.
+    Server.On(kUserUpdate).LoseAnswer();
+    Buy();
+    ASSERT_EQ(PacksIn(Server.Stored(id_)["Coins"]), 2);
+    ASSERT_THAT(PendingFiles(), SizeIs(1));
+    StopEngine();
+    Server.Heal();
+    Server.On(kReport, 1).Garble();
+    StartEngine();
+    RunToLobby();
+    RunFor(11);
+    ExpectPacksGranted(2);
+}
+
 TEST_F(Payments, AnAnswerThatSaysNothingOfTheGrantIsTakenAsANewSuccess) {
     Server.On(kReport).Answer(200);  // as an older server does, with nothing said of the grant
     Buy();

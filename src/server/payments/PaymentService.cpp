@@ -39,10 +39,15 @@ struct PurchaseReportAnswer {
 };
 BOOST_DESCRIBE_STRUCT(PurchaseReportAnswer, (), (Granted))
 
-bool IsGrantStored(const std::string& answer) {
-    if (answer.empty()) return false;
+enum class ReportAnswer { Granted, NotGranted, Unreadable };
+
+/// An older server says nothing of the grant. An answer that cannot be read says nothing either, but as it may stand
+/// for one that said "granted", it grants nothing: the report is made again.
+ReportAnswer ReadReportAnswer(const std::string& answer) {
+    if (answer.empty()) return ReportAnswer::NotGranted;
     const auto read = Serializer::Deserialize<PurchaseReportAnswer>(answer);
-    return read && read->Granted;
+    if (!read) return ReportAnswer::Unreadable;
+    return read->Granted ? ReportAnswer::Granted : ReportAnswer::NotGranted;
 }
 
 std::string FileKey(std::string_view transactionId) {
@@ -156,12 +161,16 @@ void PaymentService::ResumePendingPurchases() {
 
 void PaymentService::ValidateOnServer(const ProcessingModel& processing) {
     reported_.insert(processing.PendingPurchaseId);
-    const auto onSuccess = [=, this](const std::string& answer) {
-        IsGrantStored(answer) ? ForgetGranted(processing) : OnPurchaseCompleted(processing);
-    };
     const auto onError = [=, this](ServerError, const OnLoadingFailed&) {
         AppLogger::LogErrorCh(kChannel, "Can not verify purchase on server");
         if (retried_.insert(processing.PendingPurchaseId).second) StartRetries(processing);
+    };
+    const auto onSuccess = [=, this](const std::string& answer) {
+        switch (ReadReportAnswer(answer)) {
+            case ReportAnswer::Granted: return ForgetGranted(processing);
+            case ReportAnswer::NotGranted: return OnPurchaseCompleted(processing);
+            case ReportAnswer::Unreadable: return onError(ServerError::Error, {});
+        }
     };
     RequestBuilder(PurchaseTransactionPayload{.PriceId = processing.PriceVO->Id,
                                               .Receipts = processing.Receipt,

@@ -22,6 +22,7 @@ constexpr double kSettlingSeconds = 2;
 
 constexpr int kPatchRadius = 12;   // pixels around a control's middle that are compared
 constexpr double kTolerance = 12;  // their mean difference, of 255; a control may pulse or glint
+constexpr int kDrift = 6;          // pixels that a control may sit apart from its rehearsed place, or pulse by
 
 double Difference(const Bitmap& one, glm::ivec2 inOne, const Bitmap& other, glm::ivec2 inOther) {
     const glm::ivec2 from = glm::max(-inOne, -kPatchRadius);
@@ -39,20 +40,37 @@ double Difference(const Bitmap& one, glm::ivec2 inOne, const Bitmap& other, glm:
 
 }  // namespace
 
-void RealGameFixture::Rehearse(const std::string& control) {
+void RealGameFixture::Rehearse(const std::string& control, const std::string& sight) {
     Screen::SetPixelSize(kWindowSize);
     ASSERT_TRUE(WaitUntil([&] { return bool(CanTap(control)); })) << CanTap(control).message();
     RunFor(kSettlingSeconds);
 
     Engine::Vec2 point;
     ASSERT_TRUE(WidgetQuery(control).Aim(point));
-    Memorize(control, point);
+    Memorize(sight.empty() ? control : sight, point, true);
     Tap(control);
 }
 
-void RealGameFixture::Memorize(const std::string& name, Engine::Vec2 point) {
+void RealGameFixture::RehearseDrag(const std::string& control, Engine::Vec2 by) {
+    Screen::SetPixelSize(kWindowSize);
+    ASSERT_TRUE(WaitUntil([&] { return bool(CanTap(control)); })) << CanTap(control).message();
+    RunFor(kSettlingSeconds);
+
+    Engine::Vec2 point;
+    ASSERT_TRUE(WidgetQuery(control).Aim(point));
+    Memorize(control, point, true);
+    sights_.at(control).Drag = InWindow(point + by) - InWindow(point);
+    EngineFixture::Drag(control, by);
+}
+
+void RealGameFixture::Memorize(const std::string& name, Engine::Vec2 point, bool isControl) {
+    sights_[name] = {
+        .Position = InWindow(point), .Picture = Engine::Service<Engine::Window>().Capture(), .IsControl = isControl};
+}
+
+glm::ivec2 RealGameFixture::InWindow(Engine::Vec2 point) {
     point.y = Screen::Size().y - point.y;
-    sights_[name] = {point / Screen::Size() * Engine::Vec2(kWindowSize), Engine::Service<Engine::Window>().Capture()};
+    return point / Screen::Size() * Engine::Vec2(kWindowSize);
 }
 
 std::string RealGameFixture::AccountOnDisk() const {
@@ -102,8 +120,16 @@ testing::AssertionResult RealGameFixture::Await(const std::function<bool()>& con
 }
 
 bool RealGameFixture::Shows(const std::string& name) const {
-    const auto& [position, picture] = sights_.at(name);
-    return Difference(picture, position, desktop_.Picture(), kWindowCorner + position) < kTolerance;
+    const Sight& sight = sights_.at(name);
+    const Bitmap picture = desktop_.Picture();
+    const int drift = sight.IsControl ? kDrift : 0;
+    for (int dy = -drift; dy <= drift; ++dy) {
+        for (int dx = -drift; dx <= drift; ++dx) {
+            const glm::ivec2 there = kWindowCorner + sight.Position + glm::ivec2(dx, dy);
+            if (Difference(sight.Picture, sight.Position, picture, there) < kTolerance) return true;
+        }
+    }
+    return false;
 }
 
 testing::AssertionResult RealGameFixture::AwaitSight(const std::string& name) {
@@ -115,6 +141,19 @@ testing::AssertionResult RealGameFixture::Click(std::initializer_list<std::strin
         if (const auto seen = AwaitSight(control); !seen) return seen;
         desktop_.Click(kWindowCorner + sights_.at(control).Position);
     }
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult RealGameFixture::ClickWhenSeen(const std::string& control, const std::string& sight) {
+    if (const auto seen = AwaitSight(sight); !seen) return seen;
+    desktop_.Click(kWindowCorner + sights_.at(control).Position);
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult RealGameFixture::Drag(const std::string& control) {
+    if (const auto seen = AwaitSight(control); !seen) return seen;
+    const Sight& sight = sights_.at(control);
+    desktop_.Drag(kWindowCorner + sight.Position, kWindowCorner + sight.Position + sight.Drag);
     return testing::AssertionSuccess();
 }
 

@@ -19,10 +19,14 @@ protected:
 
     // The rehearsal, on data of its own
 
-    /// Waits for a control, notes its place and look, and taps it.
-    void Rehearse(const std::string& control);
+    /// Waits for a control, notes its place and look under its name, or under `sight` where one control looks
+    /// different in different places, and taps it.
+    void Rehearse(const std::string& control, const std::string& sight = {});
+    /// Notes a control's place and look, and drags it by `by` (design pixels).
+    void RehearseDrag(const std::string& control, Engine::Vec2 by);
     /// Notes, under a name, how the screen now looks around a point (design pixels from the lower left).
-    void Memorize(const std::string& name, Engine::Vec2 point);
+    /// A control's sight may be found a few pixels apart; a state's, such as a bar's progress, only in its place.
+    void Memorize(const std::string& name, Engine::Vec2 point, bool isControl = false);
 
     // The program
 
@@ -36,11 +40,18 @@ protected:
     /// error.
     void EndWith(int signal);
 
+    /// What the last run has logged.
+    std::string ProgramLog() const;
+
     /// Waits in real time. Fails, with the log and a screenshot, if the program ends or much time passes first.
     [[nodiscard]] testing::AssertionResult Await(const std::function<bool()>& condition);
     [[nodiscard]] testing::AssertionResult AwaitSight(const std::string& name);
     /// Each control in turn, once it shows.
     [[nodiscard]] testing::AssertionResult Click(std::initializer_list<std::string> controls);
+    /// A control whose own look is not steady (a button that breathes), once another sight shows.
+    [[nodiscard]] testing::AssertionResult ClickWhenSeen(const std::string& control, const std::string& sight);
+    /// Once it shows, the control as it was dragged in the rehearsal.
+    [[nodiscard]] testing::AssertionResult Drag(const std::string& control);
 
 private:
     /// On this desktop the game opens its smallest window, the cheapest to draw, in the middle.
@@ -52,10 +63,13 @@ private:
     struct Sight {
         glm::ivec2 Position;  // in the window
         Engine::Bitmap Picture;
+        glm::ivec2 Drag{};  // window pixels, from the upper left
+        bool IsControl = false;
     };
 
+    static glm::ivec2 InWindow(Engine::Vec2 point);
+
     bool Shows(const std::string& name) const;
-    std::string ProgramLog() const;
 
     TempDirectory home_;
     VirtualDesktop desktop_{kDesktopSize};

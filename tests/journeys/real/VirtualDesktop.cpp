@@ -43,10 +43,26 @@ Engine::Bitmap VirtualDesktop::Picture() const {
 }
 
 void VirtualDesktop::Click(glm::ivec2 position) const {
+    Point({"mousemove", std::to_string(position.x), std::to_string(position.y), "mousedown", "1", "mouseup", "1",
+           "mousemove", "0", "0"});
+}
+
+void VirtualDesktop::Drag(glm::ivec2 from, glm::ivec2 to) const {
+    constexpr int kSteps = 10;  // a frame or more apart, as a hand moves
+    std::vector<std::string> moves = {"mousemove", std::to_string(from.x), std::to_string(from.y), "mousedown", "1"};
+    for (int step = 1; step <= kSteps; ++step) {
+        const glm::ivec2 at = from + (to - from) * step / kSteps;
+        moves.insert(moves.end(), {"sleep", "0.03", "mousemove", std::to_string(at.x), std::to_string(at.y)});
+    }
+    moves.insert(moves.end(), {"sleep", "0.1", "mouseup", "1", "mousemove", "0", "0"});
+    Point(moves);
+}
+
+void VirtualDesktop::Point(const std::vector<std::string>& commands) const {
     const std::filesystem::path log = directory_.Path() / "pointer.log";
-    Process pointer({variable_, "xdotool", "mousemove", std::to_string(position.x), std::to_string(position.y),
-                     "mousedown", "1", "mouseup", "1", "mousemove", "0", "0"},
-                    log);
+    std::vector<std::string> arguments = {variable_, "xdotool"};
+    arguments.insert(arguments.end(), commands.begin(), commands.end());
+    Process pointer(arguments, log);
     if (pointer.Wait() != 0) throw std::runtime_error("xdotool failed: " + Engine::ReadFile(log));
 }
 

@@ -23,8 +23,12 @@ public:
     Engine::Bitmap Picture() const;
     /// Then takes the pointer to the corner, where it lights up nothing.
     void Click(glm::ivec2 position) const;
+    /// Presses at one point, moves in steps to the other and lets go there; then to the corner.
+    void Drag(glm::ivec2 from, glm::ivec2 to) const;
 
 private:
+    void Point(const std::vector<std::string>& commands) const;
+
     TempDirectory directory_;
     glm::ivec2 size_;
     Process server_;

@@ -270,7 +270,7 @@ TEST_F(Meteor, StartsAtOneTotalBetAndEachRewardAddsAFiftiethOfIt) {
     level->UpdateWinFiled();
     EXPECT_EQ(level->winField->Content(), "1,040");
     EXPECT_EQ(level->FinalWinField->Content(), "1,040");
-    EXPECT_EQ(Coins(), Ledger) << "nothing is credited while the level runs";
+    EXPECT_EQ(Coins(), Ledger + 1'040) << "the win is paid as it grows, so that a kill loses none of it";
 }
 
 TEST_F(Meteor, AReplacedDivisorOrATinyBetShapesTheReward) {
@@ -520,7 +520,7 @@ TEST_F(MeteorScene, IsFlownByHoldingAndDraggingToItsEndAndLeadsToTheLobbyWithout
     Enter();
     Step();
     Screenshot("meteor-start");
-    const int64_t coins = Core::Game().User->Coins();
+    const int64_t coins = Core::Game().User->Coins() - Level->Credited();  // it pays its first win as it starts
     Fly(14);
     EXPECT_GT(Level->winValue, Level->MaxMult) << "the pilot hits something";
     Screenshot("meteor-wave");
@@ -536,7 +536,8 @@ TEST_F(MeteorScene, IsFlownByHoldingAndDraggingToItsEndAndLeadsToTheLobbyWithout
     EXPECT_EQ(Core::Game().User->Coins(), coins + Level->winValue);
     EXPECT_TRUE(WaitForScene("Lobby"));
     Books->Follow();
-    EXPECT_EQ(Diary.Times("shooter credited"), 1);
+    // Paid hit by hit, so that a killed process loses neither the stake nor the win alone; the books hold the sum.
+    EXPECT_GT(Diary.Times("shooter credited"), 1);
     EXPECT_TRUE(
         WaitUntil([&] { return Server.Stored(Testing::SlotFixture::UserId()).at("Coins") == Books->Coins(); }, 5));
 }
@@ -565,7 +566,7 @@ TEST_F(MeteorScene, ThePilotWinsOnAverageWhatTheSimulatorCountsForTheShooter) {
 
 TEST_F(MeteorScene, AReloginMidLevelCreditsTheRunningWinFirst) {
     Enter();
-    const int64_t coins = Core::Game().User->Coins();
+    const int64_t coins = Core::Game().User->Coins() - Level->Credited();
     Fly(8);
     const int64_t win = Level->winValue;
     ASSERT_FALSE(Level->HasEnded());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "slots/engine/SlotConstants.h"
 #include "slots/engine/data/BaseSlotBalance.h"
@@ -126,12 +127,13 @@ private:
 /// window of four rows has 16 for its 50 lines), and most runs end in them.
 class BaseLinesCalculator::Openings {
 public:
+    /// Left unset until it is read: a window uses 9 or 16 of them, and clearing all 64 cost 240 instructions a window.
     struct Opening {
-        Run Found;
+        int Icon;
+        int Count;
         /// For a run that ends in the opening, its win.
-        int64_t Win = 0;
-        bool Ended = false;
-        bool IsKnown = false;
+        int64_t Win;
+        bool Ended;
     };
 
     explicit Openings(const Window& window) {
@@ -145,8 +147,12 @@ public:
     bool IsUsed() const { return isUsed_; }
     const Window::Reel& First() const { return first_; }
     const Window::Reel& Second() const { return second_; }
-    /// The opening through these rows, which must be on the window.
-    Opening& At(int firstRow, int secondRow) { return openings_[firstRow * second_.Rows + secondRow]; }
+    /// The opening through these rows, which must be on the window, and whether it has been read.
+    Opening& At(int firstRow, int secondRow, bool& isKnown) {
+        const int at = firstRow * second_.Rows + secondRow;
+        isKnown = std::exchange(isKnown_[at], true);
+        return openings_[at];
+    }
 
 private:
     static constexpr int kMost = 64;
@@ -154,7 +160,8 @@ private:
     Window::Reel first_{};
     Window::Reel second_{};
     bool isUsed_ = false;
-    std::array<Opening, kMost> openings_{};
+    std::array<bool, kMost> isKnown_{};
+    std::array<Opening, kMost> openings_;
 };
 
 PaylinesResultModel BaseLinesCalculator::Calculate(const ReelMatrix& reels, const SpinMode& mode) const {
@@ -209,15 +216,18 @@ inline BaseLinesCalculator::PricedRun BaseLinesCalculator::ReadLine(const Window
     const int secondRow = line[second.Index];
     if (firstRow >= first.Rows || secondRow >= second.Rows) return priced(FindRun(window, line));
 
-    Openings::Opening& opening = openings.At(firstRow, secondRow);
-    if (!opening.IsKnown) {
-        opening.IsKnown = true;
-        opening.Ended =
-            !Extend(opening.Found, first.Cells[firstRow]) || !Extend(opening.Found, second.Cells[secondRow]);
-        if (opening.Ended) opening.Win = WinOf(opening.Found, reelCount);
+    bool isKnown = false;
+    Openings::Opening& opening = openings.At(firstRow, secondRow, isKnown);
+    if (!isKnown) {
+        Run found;
+        opening.Ended = !Extend(found, first.Cells[firstRow]) || !Extend(found, second.Cells[secondRow]);
+        opening.Win = opening.Ended ? WinOf(found, reelCount) : 0;
+        opening.Icon = found.Icon;
+        opening.Count = found.Count;
     }
-    if (opening.Ended) return {opening.Found, opening.Win};
-    return priced(ContinueRun(window, 2, line, opening.Found));
+    const Run found{opening.Icon, opening.Count};
+    if (opening.Ended) return {found, opening.Win};
+    return priced(ContinueRun(window, 2, line, found));
 }
 
 inline BaseLinesCalculator::Run BaseLinesCalculator::ContinueRun(const Window& window, size_t from,

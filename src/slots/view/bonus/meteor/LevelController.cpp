@@ -55,8 +55,9 @@ void LevelController::OnStart() {
 
     winValue = GetBonusGameValidBet() * rewardForEnemy;
     ShowWin();
-    // From here the level credits its own win, at a pause, at its end and when it goes.
+    // From here the level pays its own win, hit by hit.
     if (HasSlot()) SlotMainData::Instance()->BonusGameState.IsOwed = false;
+    PayRunningWin();
 
     for (size_t i = 0; i < enemyWaves.size(); ++i) {
         const EnemyWaves& entry = enemyWaves[i];
@@ -117,6 +118,7 @@ void LevelController::UpdateWinFiled() {
     if (HasEnded()) return;
     winValue += rewardForEnemy;
     ShowWin();
+    PayRunningWin();
 }
 
 void LevelController::ShowWin() {
@@ -125,13 +127,19 @@ void LevelController::ShowWin() {
     if (FinalWinField) FinalWinField->SetText(text);
 }
 
-void LevelController::CreditRunningWin() {
+void LevelController::PayRunningWin() {
     if (!Core::GameCore::Active() || !Core::Game().User) return;
     const int64_t unpaid = winValue - credited_;
     if (unpaid <= 0) return;
     credited_ = winValue;
     Core::UserController& user = *Core::Game().User;
     user.SetCoins(user.Coins() + unpaid);
+}
+
+void LevelController::CreditRunningWin() {
+    if (!Core::GameCore::Active() || !Core::Game().User) return;
+    PayRunningWin();
+    Core::UserController& user = *Core::Game().User;
     user.SyncForce();
     if (HasSlot()) {
         SlotMainData& data = *SlotMainData::Instance();

@@ -72,7 +72,10 @@ private:
     void OnDestroy() override;
 
     void ShowWin();
-    /// Pays what of `winValue` is not paid yet and sends it to the server.
+    /// Pays what of `winValue` is not paid yet, so that any synchronisation of the wallet, which may already hold the
+    /// stake, carries the win with it: a process that is killed loses neither alone.
+    void PayRunningWin();
+    /// Pays it and sends it to the server.
     void CreditRunningWin();
     void SetRewardForEnemy();
 
