@@ -43,6 +43,31 @@ TEST_F(SlotAssembly, OpensAtRestOnTheDefaultBetAndEndsWithItsScene) {
     EXPECT_FALSE(SlotMainData::Active());
 }
 
+// A slot whose answers fail never opens without its data, and the notice stays: also when a pass that has already
+// asked for them gives way to the loading screen's, as with a slot asked for just as free mode's scene opens.
+TEST_F(SlotAssembly, DataThatCannotBeLoadedIsToldOfAndLeadsBackToTheLobby) {
+    AddFixtureMachine();
+    for (const char* slotId : {"Fixture", "2_Service"}) {
+        OpenSlot(slotId);  // downloaded, so that only the answers fail
+        LeaveSlot();
+        for (int frames = 0; frames < 10; ++frames) {
+            SCOPED_TRACE(fmt::format("{} asked for {} frames after free mode", slotId, frames));
+            Server.On("api/*").LoseAnswer();
+            Core::LoadScene::Freemode();
+            ASSERT_TRUE(WaitUntil([] { return Core::SceneController::CurrentSceneName() == "Freemode"; }, 30));
+            Step(frames);
+            Core::LoadScene::Slot(slotId);
+            ASSERT_TRUE(WaitUntil([] { return HasPopup<View::DisconnectPopup>(); }, 30));
+            Server.Heal();
+            RunFor(3);
+            ASSERT_FALSE(Core::SceneController::IsOnSlotScene()) << Core::SceneController::CurrentSceneName();
+            ASSERT_TRUE(HasPopup<View::DisconnectPopup>());
+            Tap("Reload");
+            RunToLobby();
+        }
+    }
+}
+
 TEST_F(SlotAssembly, OnlyTheLastOfSeveralRequestsOpens) {
     AddFixtureMachine();
     AddFixtureMachine(Json::object(), "Bare");

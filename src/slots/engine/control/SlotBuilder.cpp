@@ -113,7 +113,15 @@ void SlotBuilder::FinishLoad() {
 void SlotBuilder::LoadBalance() {
     dataLoader_ = std::make_unique<BaseSlotDataLoader>(promoId_);
     dataLoader_->OnSuccess.Add(Bind(this, &SlotBuilder::ProcessBalance));
+    dataLoader_->OnFailure.Add(Bind(this, &SlotBuilder::GiveUp));
     dataLoader_->Load(Game().MissionsManager->IsMission());
+}
+
+// The scene queued behind the load is dropped with the builder, even by a pass that no longer waits for the load: it
+// would come without its data, a slot whose Spin starts nothing, and take the core's notice away with the loading
+// screen. The notice stays, and leads back to the lobby.
+void SlotBuilder::GiveUp() {
+    MarkDead();
 }
 
 void SlotBuilder::LoadUserMissionData() {

@@ -56,6 +56,7 @@ private:
     /// The queue waits at `load` until `FinishLoad`.
     void AddLoad(void (SlotBuilder::*load)());
     void FinishLoad();
+    void GiveUp();
     void OnUserMissionData(std::shared_ptr<Core::UserMissionData> record);
     int GetCurrentBetId() const;
     void OnSceneLoaded(const std::string& sceneName);

@@ -54,6 +54,7 @@ void BaseSlotDataLoader::DataPostProcess() {
 }
 
 void BaseSlotDataLoader::OnErrorCallback(Core::ServerError error, const Core::OnLoadingFailed&) {
+    OnFailure.Raise();
     Core::Game().OnError(Core::Enums::ServerErrorToAppFail(error));
 }
 

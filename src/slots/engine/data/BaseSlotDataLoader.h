@@ -23,6 +23,8 @@ public:
 
     /// Raised once, a frame after the later answer.
     Event<> OnSuccess;
+    /// Raised at each failed answer, before the game core hears of it.
+    Event<> OnFailure;
     std::shared_ptr<const BaseSlotBalance> SlotBalance;
     /// Watched by the synchronisation service.
     std::shared_ptr<BaseSlotUserData> SlotUserData;
