@@ -114,6 +114,9 @@ TEST_F(SlotAssembly, ADownloadedSlotAskedForAsAnotherSceneOpensIsBuiltThoughItsD
         ForceReels({kLoss});
         TapSpin();
         EXPECT_TRUE(WaitUntil([&] { return Coins() == Ledger; }));
+        // The spin comes to rest by itself, and so can be followed by free spins: the parts of the scene that started
+        // before the slot was there follow it all the same.
+        EXPECT_TRUE(WaitForRest(10));
         LeaveSlot();
     }
 }

@@ -6,7 +6,17 @@
 namespace SlotsEngine {
 
 void SlotCues::OnStart() {
-    if (!SlotMain::Active()) return;
+    FollowSlot();
+}
+
+// A scene that is up before its slot's data has come starts before the slot is there, and follows it once it is.
+void SlotCues::OnUpdate() {
+    if (!followsSlot_) FollowSlot();
+}
+
+void SlotCues::FollowSlot() {
+    if (!SlotMain::Active() || !SlotMain::Instance()->StateMachine) return;
+    followsSlot_ = true;
     SlotStateMachine& machine = *SlotMain::Instance()->StateMachine;
     machine.Subscribe(SlotStates::STARTING, Bind(this, [this] { Spin.Invoke(); }));
     machine.Subscribe(SlotStates::RESPIN, Bind(this, [this] { Respin.Invoke(); }));

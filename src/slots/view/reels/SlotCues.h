@@ -20,8 +20,12 @@ public:
 
 private:
     void OnStart() override;
+    void OnUpdate() override;
 
+    void FollowSlot();
     void OnWinChanged(int64_t win);
+
+    bool followsSlot_ = false;
 
     BOOST_DESCRIBE_CLASS(SlotCues, (Engine::Component), (Spin, Respin, Landed, Won), (), ())
 };

@@ -41,7 +41,13 @@ void BaseLinesAnimator::GenerateLines() {
 }
 
 void BaseLinesAnimator::OnStart() {
-    if (!SlotMain::Active()) return;
+    FollowSlot();
+}
+
+// A scene that is up before its slot's data has come starts before the slot is there, and follows it once it is.
+void BaseLinesAnimator::FollowSlot() {
+    if (!SlotMain::Active() || !SlotMain::Instance()->StateMachine) return;
+    followsSlot_ = true;
     SlotStateMachine& machine = *SlotMain::Instance()->StateMachine;
     machine.Subscribe(SlotStates::ALL_LINES_ANIMATION, Bind(this, &BaseLinesAnimator::OnAllLinesAnimate));
     machine.Subscribe(SlotStates::ONE_LINE_ANIMATION, Bind(this, &BaseLinesAnimator::OnOneLinesAnimate));
@@ -51,6 +57,7 @@ void BaseLinesAnimator::OnStart() {
 }
 
 void BaseLinesAnimator::OnUpdate() {
+    if (!followsSlot_) FollowSlot();
     if (cycle_ != Cycle::None && Engine::Clock::GameTime() - lastLineAnimated_ >= LineAnimationTime) ShowNextOneLine();
 }
 

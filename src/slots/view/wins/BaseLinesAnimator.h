@@ -46,12 +46,14 @@ protected:
 private:
     enum class Cycle { None, OneLine, Represent };
 
+    void FollowSlot();
     void AfterAllLinesAnimated();
     void StartCycle(Cycle cycle);
     void SetLine(const SlotPayline& payline, bool isActive, bool animateIcon);
 
     std::vector<std::vector<Ref<SceneObject>>> paylines_;  // the markers, by reel and row
     std::vector<SlotPayline> lines_;  // a copy: the next spin replaces the result while these may still be up
+    bool followsSlot_ = false;
     Cycle cycle_ = Cycle::None;
     size_t currentLine_ = 0;  // the next to show
     double lastLineAnimated_ = -std::numeric_limits<double>::infinity();
