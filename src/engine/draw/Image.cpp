@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include "engine/draw/PlainPng.h"
 #include "engine/draw/Sdl.h"
 
 namespace Engine {
@@ -22,6 +23,7 @@ size_t AppendToString(SDL_RWops* stream, const void* bytes, size_t size, size_t 
 }  // namespace
 
 Bitmap Bitmap::FromPng(const std::string& png) {
+    if (std::optional<Bitmap> plain = ReadPlainPng(png)) return std::move(*plain);
     const auto decoded = Sdl::Own(
         IMG_LoadTyped_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1, "PNG"), "decode a picture");
     // An opaque picture, such as a backdrop, is the same premultiplied: it goes into place in one pass.
