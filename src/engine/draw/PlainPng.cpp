@@ -1,6 +1,11 @@
 #include "engine/draw/PlainPng.h"
 
+#include <cstring>
+
 #include <libdeflate.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/draw/Sdl.h"
 
@@ -72,13 +77,13 @@ std::optional<Layout> ReadChunks(std::string_view png) {
     }
 }
 
-/// Undoes the filter of one row of `Channels` bytes a pixel into RGBA. `out` may overlap `in` when it lies at
-/// least one byte before it, as the rows are read one pixel ahead of where they are written.
+/// Undoes the filter of one row of `Channels` bytes a pixel into RGBA, from pixel `x` on, with `left` the pixel
+/// before it. `out` may overlap `in` when it lies before it, as the rows are read ahead of where they are written.
 template <int Channels>
-void UnfilterRow(Filter filter, const uint8_t* in, uint8_t* out, int width) {
+void UnfilterRow(Filter filter, const uint8_t* in, uint8_t* out, int width, int x = 0, Pixel left = {}) {
     const uint8_t keep = filter == Filter::Sub ? 0xFF : 0;  // whether to add the pixel on the left
-    uint8_t r = 0, g = 0, b = 0, a = Channels == 4 ? 0 : 0xFF;
-    for (int x = 0; x < width; ++x, in += Channels, out += 4) {
+    uint8_t r = left.R, g = left.G, b = left.B, a = Channels == 4 ? left.A : 0xFF;
+    for (in += x * Channels, out += x * 4; x < width; ++x, in += Channels, out += 4) {
         r = static_cast<uint8_t>((r & keep) + in[0]);
         g = static_cast<uint8_t>((g & keep) + in[1]);
         b = static_cast<uint8_t>((b & keep) + in[2]);
@@ -88,6 +93,27 @@ void UnfilterRow(Filter filter, const uint8_t* in, uint8_t* out, int width) {
         out[2] = b;
         out[3] = a;
     }
+}
+
+/// The same, for RGBA rows filtered by their left neighbour, four pixels at a time: each is added to the ones on its
+/// right in two steps, and the last pixel so far to all four.
+void UnfilterSubRgbaRow(const uint8_t* in, uint8_t* out, int width) {
+    int x = 0;
+    Pixel left;
+#if defined(__SSE2__)
+    constexpr int kAtOnce = 4;
+    __m128i last = _mm_setzero_si128();
+    for (; x + kAtOnce <= width; x += kAtOnce) {
+        __m128i run = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x * 4));
+        run = _mm_add_epi8(run, _mm_slli_si128(run, 4));
+        run = _mm_add_epi8(run, _mm_slli_si128(run, 8));
+        run = _mm_add_epi8(run, last);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x * 4), run);
+        last = _mm_shuffle_epi32(run, _MM_SHUFFLE(3, 3, 3, 3));
+    }
+    if (x > 0) std::memcpy(&left, out + (x - 1) * 4, sizeof left);
+#endif
+    UnfilterRow<4>(Filter::Sub, in, out, width, x, left);
 }
 
 bool Inflate(const Layout& layout, uint8_t* rows, size_t size) {
@@ -131,7 +157,13 @@ std::optional<Bitmap> ReadPlainPng(std::string_view png) {
         const auto filter = static_cast<Filter>(row[0]);
         if (filter != Filter::None && filter != Filter::Sub) return std::nullopt;
         uint8_t* const out = memory + static_cast<size_t>(y) * width * sizeof(Pixel);
-        channels == 4 ? UnfilterRow<4>(filter, row + 1, out, width) : UnfilterRow<3>(filter, row + 1, out, width);
+        if (channels == 3) {
+            UnfilterRow<3>(filter, row + 1, out, width);
+        } else if (filter == Filter::Sub) {
+            UnfilterSubRgbaRow(row + 1, out, width);
+        } else {
+            UnfilterRow<4>(filter, row + 1, out, width);
+        }
     }
     bitmap.Pixels.resize(pixels);
 

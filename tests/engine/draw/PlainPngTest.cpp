@@ -91,7 +91,7 @@ TEST(PlainPngTest, APackedPictureComesOutAsItsPixels) {
         {"RGB, its rows inflated behind its pixels", {.Width = 37, .Channels = 3, .Pixels = Noise(37 * 23 * 3)}},
         {"RGB one pixel wide, which fills its memory exactly", {.Width = 1, .Channels = 3, .Pixels = Noise(9 * 3)}},
         {"rows filtered and not, in pieces",
-         {.Width = 5, .Channels = 3, .Pixels = Noise(5 * 8 * 3), .Filters = {0, 1, 1}, .Pieces = 4}},
+         {.Width = 6, .Pixels = Noise(6 * 8 * 4), .Filters = {0, 1, 1}, .ChunksBefore = {kPremultiplied}, .Pieces = 4}},
     };
     for (const auto& [name, picture] : cases) {
         SCOPED_TRACE(name);
