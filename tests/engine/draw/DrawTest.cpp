@@ -87,6 +87,31 @@ TEST(PictureTest, DecodesWithAndWithoutAlphaInOrderAndPremultiplied) {
     EXPECT_EQ(Bitmap::FromPng(opaque.ToPng()).Pixels, opaque.Pixels);
 }
 
+/// The smaller levels of an even picture are made apart from the linear stretch, which halves any other.
+TEST(PictureTest, HalvesAsTheLinearStretchDoes) {
+    uint32_t state = 7;
+    for (const auto [width, height] : {std::pair{10, 6}, {2, 2}, {5, 4}, {4, 5}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Bitmap picture(width, height);
+        for (Pixel& pixel : picture.Pixels) {
+            state = state * 1103515245 + 12345;
+            pixel = {static_cast<uint8_t>(state >> 24), static_cast<uint8_t>(state >> 16),
+                     static_cast<uint8_t>(state >> 8), static_cast<uint8_t>(state >> 4)};
+        }
+        Bitmap stretched((width + 1) / 2, (height + 1) / 2);
+        const auto view = [](Bitmap& bitmap) {
+            return SDL_CreateRGBSurfaceWithFormatFrom(bitmap.Pixels.data(), bitmap.Width, bitmap.Height, 32,
+                                                      bitmap.Width * 4, SDL_PIXELFORMAT_RGBA32);
+        };
+        SDL_Surface* const from = view(picture);
+        SDL_Surface* const to = view(stretched);
+        ASSERT_EQ(SDL_SoftStretchLinear(from, nullptr, to, nullptr), 0);
+        SDL_FreeSurface(from);
+        SDL_FreeSurface(to);
+        EXPECT_EQ(picture.Halved().Pixels, stretched.Pixels);
+    }
+}
+
 /// Rows filtered by their left neighbour decode a third faster than by those above, which is what the renderer writes,
 /// and premultiplied pixels in one chunk, inflated by the quicker inflater, faster still.
 TEST(PictureTest, TheBuiltSpritesAreInThePlainFormForQuickDecoding) {
