@@ -117,7 +117,7 @@ TEST(PictureTest, HalvesAsTheLinearStretchDoes) {
 TEST(PictureTest, TheBuiltSpritesAreInThePlainFormForQuickDecoding) {
     const std::pair<const char*, std::vector<std::string>> sprites[] = {
         {"app/sprites/space/nebula.png", {"IHDR", "IDAT", "IEND"}},
-        {"app/sprites/planets/vivudar.png", {"IHDR", "pmAL", "IDAT", "IEND"}},
+        {"app/sprites/Planets/Vivudar.png", {"IHDR", "pmAL", "IDAT", "IEND"}},
     };
     for (const auto& [sprite, chunks] : sprites) {
         SCOPED_TRACE(sprite);
