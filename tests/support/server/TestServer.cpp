@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <random>
+#include <thread>
 
 #include "localserver/SignedForm.h"
 
@@ -155,7 +156,15 @@ void TestServer::Start() {
             }
         }
     } else {
-        server_.emplace(config_);
+        // On a busy machine a restart may find the port still held for a moment: it tries for up to two seconds.
+        for (int attempt = 1; !server_; ++attempt) {
+            try {
+                server_.emplace(config_);
+            } catch (const std::runtime_error&) {
+                if (attempt == 100) throw;
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        }
     }
     config_.Port = server_->Port();
     url_ = server_->Url();
