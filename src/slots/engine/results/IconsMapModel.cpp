@@ -8,11 +8,17 @@
 namespace SlotsEngine {
 
 IconsMapModel::IconsMapModel(const ReelMatrix& reels, const Engine::OrderedMap<int, int>& sameIcons) {
-    entries_.reserve(reels.CellCount());  // no allocation for a window that fits in place
     if (sameIcons.empty()) {
-        reels.ForEachCell([&](SlotIconPosition cell, int icon) { Add(icon, cell); });
+        // Every step makes one, so the entries are written in place rather than added one by one.
+        entries_.resize(reels.CellCount(), boost::container::default_init);
+        Entry* entry = entries_.data();
+        for (int reel = 0; reel < reels.ReelCount(); ++reel) {
+            int row = 0;
+            for (const int icon : reels[reel]) *entry++ = {icon, {reel, row++}};
+        }
         return;
     }
+    entries_.reserve(reels.CellCount());  // no allocation for a window that fits in place
     reels.ForEachCell([&](SlotIconPosition cell, int icon) {
         Add(icon, cell);
         if (const auto same = sameIcons.find(icon); same != sameIcons.end()) Add(same->second, cell);

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <numeric>
+#include <ranges>
 #include <utility>
 
 #include "slots/engine/SlotConstants.h"
@@ -95,12 +96,16 @@ BaseLinesCalculator::BaseLinesCalculator(const BaseSlotBalance& balance, std::ve
         CheckedLines& lines = lines_[isFreespin];
         lines = {&layout.Paylines, FaultOf(layout.Rows, layout.Paylines), {}};
         if (!lines.Fault && std::ssize(layout.Paylines) <= kMostLinesInTree)
-            lines.Tree = MakeTree(layout.Paylines, layout.ReelCount());
+            lines.Tree = MakeTree(layout.Paylines, layout.Rows);
         const int counts = layout.ReelCount() + 1;
         lines.Wins.resize(pays_.size() * counts);
+        lines.FewestThatWin = counts;
         for (int icon = 0; icon < std::ssize(pays_); ++icon) {
-            for (int count = 0; count < counts; ++count)
-                lines.Wins[icon * counts + count] = static_cast<int>(WinOf({icon, count}, layout.ReelCount()));
+            for (int count = 0; count < counts; ++count) {
+                const auto win = static_cast<int>(WinOf({icon, count}, layout.ReelCount()));
+                lines.Wins[icon * counts + count] = win;
+                if (win != 0) lines.FewestThatWin = std::min(lines.FewestThatWin, count);
+            }
         }
     }
 }
@@ -135,7 +140,8 @@ private:
 };
 
 BaseLinesCalculator::LineTree BaseLinesCalculator::MakeTree(const std::vector<std::vector<int>>& paylines,
-                                                            int reelCount) {
+                                                            std::span<const int> rows) {
+    const auto reelCount = static_cast<int>(rows.size());
     LineTree tree;
     tree.Lines.resize(paylines.size());
     std::iota(tree.Lines.begin(), tree.Lines.end(), 0);
@@ -143,19 +149,19 @@ BaseLinesCalculator::LineTree BaseLinesCalculator::MakeTree(const std::vector<st
     std::ranges::stable_sort(tree.Lines, std::ranges::lexicographical_compare, rowsOf);
 
     // The lines of [first, end) agree on the reels before `reel`; each row that they take on it is a node.
-    const auto addNodes = [&](const auto& self, int reel, int first, int end) -> void {
+    const auto addNodes = [&](const auto& self, int reel, int reelStart, int first, int end) -> void {
         while (first < end) {
             const int row = paylines[tree.Lines[first]][reel];
             int next = first;
             while (next < end && paylines[tree.Lines[next]][reel] == row) ++next;
             const auto at = tree.Nodes.size();
-            tree.Nodes.push_back({reel, row, 0, first, next});
-            if (reel + 1 < reelCount) self(self, reel + 1, first, next);
+            tree.Nodes.push_back({reel, row, row < rows[reel] ? reelStart + row : -1, 0, first, next});
+            if (reel + 1 < reelCount) self(self, reel + 1, reelStart + rows[reel], first, next);
             tree.Nodes[at].End = static_cast<int>(tree.Nodes.size());
             first = next;
         }
     };
-    if (reelCount > 0) addNodes(addNodes, 0, 0, static_cast<int>(tree.Lines.size()));
+    if (reelCount > 0) addNodes(addNodes, 0, 0, 0, static_cast<int>(tree.Lines.size()));
     return tree;
 }
 
@@ -170,19 +176,29 @@ PaylinesResultModel BaseLinesCalculator::Calculate(const ReelMatrix& reels, cons
 
     result.WinMatrix.Create(reels, 0);
     const std::span<const std::vector<int>> paylines = *lines.Lines;
-    if (std::ssize(paylines) <= kMostLinesInTree) {
-        ReadTree(reels, mode, lines, layout.ReelCount(), result);
+    if (std::ssize(paylines) > kMostLinesInTree) {
+        const Window window(reels, mode, layout.ReelCount());
+        for (int lineId = 0; lineId < std::ssize(paylines); ++lineId) {
+            const Run run = FindRun(window, paylines[lineId]);
+            const int64_t win = WinOf(run, layout.ReelCount());
+            if (win == 0) continue;
+            AddWin(result, lineId, paylines[lineId], {run, win}, paylines.size());
+            result.WinMatrix.ApplyPos(1, result.Lines.back().WinningRows());
+        }
         return result;
     }
-    const Window window(reels, mode, layout.ReelCount());
-    for (int lineId = 0; lineId < std::ssize(paylines); ++lineId) {
-        const Run run = FindRun(window, paylines[lineId]);
-        if (const int64_t win = WinOf(run, layout.ReelCount()))
-            AddWin(result, lineId, paylines[lineId], {run, win}, paylines.size());
+
+    const bool anyLocked = std::ranges::any_of(std::views::iota(0, layout.ReelCount()),
+                                               [&](int reel) { return mode.IsReelLocked(reel, layout.ReelCount()); });
+    if (!anyLocked && reels.HasShape(layout.Rows)) {
+        ReadTree<true>(reels, mode, lines, layout.ReelCount(), result);
+    } else {
+        ReadTree<false>(reels, mode, lines, layout.ReelCount(), result);
     }
     return result;
 }
 
+template <bool kIsWholeWindow>
 void BaseLinesCalculator::ReadTree(const ReelMatrix& reels, const SpinMode& mode, const CheckedLines& lines,
                                    int reelCount, PaylinesResultModel& result) const {
     struct Reel {
@@ -191,10 +207,13 @@ void BaseLinesCalculator::ReadTree(const ReelMatrix& reels, const SpinMode& mode
         bool IsLocked;
     };
     std::array<Reel, Window::kMostReels> window;
-    for (int reel = 0; reel < reelCount; ++reel) {
-        const std::span<const int> cells = reels[reel];
-        window[reel] = {cells.data(), static_cast<int>(cells.size()), mode.IsReelLocked(reel, reelCount)};
+    if constexpr (!kIsWholeWindow) {
+        for (int reel = 0; reel < reelCount; ++reel) {
+            const std::span<const int> cells = reels[reel];
+            window[reel] = {cells.data(), static_cast<int>(cells.size()), mode.IsReelLocked(reel, reelCount)};
+        }
     }
+    const int* const cells = reels.Cells().data();
 
     // The wins by line id, for the lines whose bit is set: a window wins on few of them.
     constexpr int kWords = kMostLinesInTree / 64;
@@ -210,13 +229,19 @@ void BaseLinesCalculator::ReadTree(const ReelMatrix& reels, const SpinMode& mode
     std::array<Run, Window::kMostReels + 1> runs;
 
     const std::span<const LineTree::Node> nodes = lines.Tree.Nodes;
+    const std::vector<std::vector<int>>& paylines = *lines.Lines;
     for (size_t at = 0; at < nodes.size();) {
         const LineTree::Node& node = nodes[at];
-        const Reel& reel = window[node.Reel];
         Run run = runs[node.Reel];
         bool goesOn = true;
-        if (!reel.IsLocked) {
+        if constexpr (kIsWholeWindow) {
             // A line that leaves the window does not count at all.
+            if (node.Cell < 0) {
+                at = node.End;
+                continue;
+            }
+            goesOn = Extend(run, cells[node.Cell]);
+        } else if (const Reel& reel = window[node.Reel]; !reel.IsLocked) {
             if (node.Row >= reel.Rows) {
                 at = node.End;
                 continue;
@@ -228,18 +253,20 @@ void BaseLinesCalculator::ReadTree(const ReelMatrix& reels, const SpinMode& mode
             ++at;
             continue;
         }
-        // The run ends here for every line through the node.
+        // The run ends here for every line through the node, and covers the same cells of each: the rows before it,
+        // which they share.
         if (const int64_t win = WinOf(run, lines, reelCount)) {
             for (int index = node.FirstLine; index < node.EndLine; ++index) {
                 const int lineId = lines.Tree.Lines[index];
                 hasWon[lineId / 64] |= uint64_t{1} << (lineId % 64);
                 wins[lineId] = {run.Icon, run.Count, win};
             }
+            const std::vector<int>& line = paylines[lines.Tree.Lines[node.FirstLine]];
+            result.WinMatrix.ApplyPos(1, std::span(line).first(run.Count));
         }
         at = node.End;
     }
 
-    const std::vector<std::vector<int>>& paylines = *lines.Lines;
     for (int word = 0; word < kWords; ++word) {
         for (uint64_t bits = hasWon[word]; bits != 0; bits &= bits - 1) {
             const int lineId = word * 64 + std::countr_zero(bits);
@@ -259,7 +286,6 @@ void BaseLinesCalculator::AddWin(PaylinesResultModel& result, int lineId, const 
     payline.Line.resize(line.size(), boost::container::default_init);
     int* row = payline.Line.data();
     for (const int lineRow : line) *row++ = lineRow;
-    result.WinMatrix.ApplyPos(1, payline.WinningRows());
 }
 
 SlotPayline BaseLinesCalculator::CalculateLine(const ReelMatrix& reels, int lineId, const SpinMode& mode) const {
@@ -321,6 +347,8 @@ inline int64_t BaseLinesCalculator::WinOf(const Run& run, int reelCount) const {
 }
 
 inline int64_t BaseLinesCalculator::WinOf(const Run& run, const CheckedLines& lines, int reelCount) const {
+    // Most runs end on the second reel, too short to win anything.
+    if (run.Count < lines.FewestThatWin && run.Icon >= 0 && run.Icon < std::ssize(pays_)) return 0;
     const auto at = static_cast<size_t>(run.Icon) * (reelCount + 1) + run.Count;
     return run.Icon >= 0 && at < lines.Wins.size() ? lines.Wins[at] : WinOf(run, reelCount);
 }

@@ -71,6 +71,8 @@ private:
         struct Node {
             int Reel;
             int Row;
+            /// The place of its cell among a window's cells, reel by reel; -1 if it lies beyond the window.
+            int Cell;
             /// One past the node's last descendant in `Nodes`.
             int End;
             /// The lines through the node, as a range of `Lines`.
@@ -92,16 +94,21 @@ private:
         LineTree Tree;
         /// What a run of each icon in `pays_` and of each count wins, by icon * (reels + 1) + count.
         std::vector<int> Wins;
+        /// No shorter run wins, by the table.
+        int FewestThatWin = 0;
     };
 
     /// A machine with more lines than this reads them one by one.
     static constexpr int kMostLinesInTree = 512;
 
-    static LineTree MakeTree(const std::vector<std::vector<int>>& paylines, int reelCount);
-    /// Reads every line through the tree and adds the winning ones to `result`, in the order of their ids.
+    /// For a window of `rows`.
+    static LineTree MakeTree(const std::vector<std::vector<int>>& paylines, std::span<const int> rows);
+    /// Reads every line through the tree and adds the winning ones to `result`, in the order of their ids. A whole
+    /// window has no locked reel and the machine's shape, so that each node's cell is known before.
+    template <bool kIsWholeWindow>
     void ReadTree(const ReelMatrix& reels, const SpinMode& mode, const CheckedLines& lines, int reelCount,
                   PaylinesResultModel& result) const;
-    /// Adds one winning line to `result`.
+    /// Adds one winning line to `result`, but does not mark its cells.
     void AddWin(PaylinesResultModel& result, int lineId, const std::vector<int>& line, const PricedRun& won,
                 size_t lineCount) const;
 

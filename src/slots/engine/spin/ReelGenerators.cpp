@@ -49,13 +49,13 @@ void BaseReelGenerator::GenerateReel(int reel, int rows, std::span<const int> st
     if (!isCachedPos_) position = GetReelPosition(length);
 
     const bool keptCellsTakeIcons = KeptCellsTakeIcons();
-    const auto fill = [&](auto&& cell, auto&& lock) {
+    const auto fill = [&](int& at, auto&& cell, auto&& lock) {
         for (int row = rows - 1; row >= 0; --row) {
-            if (position < 0 || position >= length) position = (position % length + length) % length;
+            if (at < 0 || at >= length) at = (at % length + length) % length;
             if (lock(row) != 1) {
-                cell(row) = strip[position++];
+                cell(row) = strip[at++];
             } else if (keptCellsTakeIcons) {
-                ++position;
+                ++at;
             }
         }
     };
@@ -63,9 +63,14 @@ void BaseReelGenerator::GenerateReel(int reel, int rows, std::span<const int> st
     const std::span<int> cells = reels[reel];
     const std::span<const int> locks = lockIcons[reel];
     if (std::ssize(cells) >= rows && std::ssize(locks) >= rows) {
-        fill([&](int row) -> int& { return cells[row]; }, [&](int row) { return locks[row]; });
+        // The strip's place is kept apart from the cells while they are written, so that it stays in a register.
+        int at = position;
+        fill(at, [&](int row) -> int& { return cells[row]; }, [&](int row) { return locks[row]; });
+        position = at;
     } else {
-        fill([&](int row) -> int& { return reels.At(reel, row); }, [&](int row) { return lockIcons.At(reel, row); });
+        fill(
+            position, [&](int row) -> int& { return reels.At(reel, row); },
+            [&](int row) { return lockIcons.At(reel, row); });
     }
 }
 
