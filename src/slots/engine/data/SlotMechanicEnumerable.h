@@ -46,7 +46,12 @@ public:
 private:
     static constexpr size_t kMechanicCount = static_cast<size_t>(SlotMechanicsEnum::BlowAxis) + 1;
 
-    bool Flag(SlotMechanicsEnum mechanic) const;
+    // Read for every step of a spin, so only the first reading leaves the header.
+    bool Flag(SlotMechanicsEnum mechanic) const {
+        const std::optional<bool>& flag = flags_[static_cast<size_t>(mechanic)];
+        return flag ? *flag : ReadFlag(mechanic);
+    }
+    bool ReadFlag(SlotMechanicsEnum mechanic) const;
 
     std::vector<SlotMechanicsEnum> list_;
     /// Unread flags are empty.

@@ -8,6 +8,11 @@
 namespace SlotsEngine {
 
 IconsMapModel::IconsMapModel(const ReelMatrix& reels, const Engine::OrderedMap<int, int>& sameIcons) {
+    Reset(reels, sameIcons);
+}
+
+void IconsMapModel::Reset(const ReelMatrix& reels, const Engine::OrderedMap<int, int>& sameIcons) {
+    entries_.clear();
     if (sameIcons.empty()) {
         // Every step makes one, so the entries are written in place rather than added one by one.
         entries_.resize(reels.CellCount(), boost::container::default_init);

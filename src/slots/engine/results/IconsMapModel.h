@@ -18,6 +18,9 @@ public:
     /// Scans reel by reel, from the top row down. An icon in `sameIcons` is listed under its second id as well.
     explicit IconsMapModel(const ReelMatrix& reels, const Engine::OrderedMap<int, int>& sameIcons = {});
 
+    /// Lists the cells of `reels` as the constructor does, in place of what was listed.
+    void Reset(const ReelMatrix& reels, const Engine::OrderedMap<int, int>& sameIcons = {});
+
     void Add(int icon, SlotIconPosition cell) { entries_.push_back({icon, cell}); }
 
     /// The number of cells that show `icon`.

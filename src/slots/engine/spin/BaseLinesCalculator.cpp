@@ -99,12 +99,16 @@ BaseLinesCalculator::BaseLinesCalculator(const BaseSlotBalance& balance, std::ve
             lines.Tree = MakeTree(layout.Paylines, layout.Rows);
         const int counts = layout.ReelCount() + 1;
         lines.Wins.resize(pays_.size() * counts);
-        lines.FewestThatWin = counts;
         for (int icon = 0; icon < std::ssize(pays_); ++icon) {
-            for (int count = 0; count < counts; ++count) {
-                const auto win = static_cast<int>(WinOf({icon, count}, layout.ReelCount()));
-                lines.Wins[icon * counts + count] = win;
-                if (win != 0) lines.FewestThatWin = std::min(lines.FewestThatWin, count);
+            for (int count = 0; count < counts; ++count)
+                lines.Wins[icon * counts + count] = static_cast<int>(WinOf({icon, count}, layout.ReelCount()));
+        }
+        // Over the whole pay table, so that it holds for the icons beyond the table of wins as well.
+        lines.FewestThatWin = counts;
+        for (const auto& [icon, pays] : balance_.Paytable) {
+            for (int count = 1; count < counts; ++count) {
+                if (PayoutOf({icon, count}, layout.ReelCount()) != 0)
+                    lines.FewestThatWin = std::min(lines.FewestThatWin, count);
             }
         }
     }
@@ -267,6 +271,10 @@ void BaseLinesCalculator::ReadTree(const ReelMatrix& reels, const SpinMode& mode
         at = node.End;
     }
 
+    // Room for exactly the lines that won, so that none is moved.
+    int wonCount = 0;
+    for (const uint64_t bits : hasWon) wonCount += std::popcount(bits);
+    if (wonCount > 0) result.Lines.reserve(wonCount);
     for (int word = 0; word < kWords; ++word) {
         for (uint64_t bits = hasWon[word]; bits != 0; bits &= bits - 1) {
             const int lineId = word * 64 + std::countr_zero(bits);
@@ -348,7 +356,7 @@ inline int64_t BaseLinesCalculator::WinOf(const Run& run, int reelCount) const {
 
 inline int64_t BaseLinesCalculator::WinOf(const Run& run, const CheckedLines& lines, int reelCount) const {
     // Most runs end on the second reel, too short to win anything.
-    if (run.Count < lines.FewestThatWin && run.Icon >= 0 && run.Icon < std::ssize(pays_)) return 0;
+    if (run.Count < lines.FewestThatWin) return 0;
     const auto at = static_cast<size_t>(run.Icon) * (reelCount + 1) + run.Count;
     return run.Icon >= 0 && at < lines.Wins.size() ? lines.Wins[at] : WinOf(run, reelCount);
 }
