@@ -169,6 +169,18 @@ BaseLinesCalculator::LineTree BaseLinesCalculator::MakeTree(const std::vector<st
     return tree;
 }
 
+inline void BaseLinesCalculator::AddWin(PaylinesResultModel& result, int lineId, const std::vector<int>& line,
+                                        const PricedRun& won, size_t lineCount) const {
+    result.TotalWin += won.Win;
+    if (result.Lines.size() == result.Lines.capacity()) Reserve(result.Lines, lineCount);
+    SlotPayline& payline =
+        result.Lines.emplace_back(lineId, SlotLineDirection::Ltr, won.Found.Icon, won.Found.Count, won.Win);
+    // Sized and then filled: assigning the rows goes through a general path that cost as much as reading the line.
+    payline.Line.resize(line.size(), boost::container::default_init);
+    int* row = payline.Line.data();
+    for (const int lineRow : line) *row++ = lineRow;
+}
+
 PaylinesResultModel BaseLinesCalculator::Calculate(const ReelMatrix& reels, const SpinMode& mode) const {
     const ReelLayout layout = balance_.Layout(mode.IsFreespin);
     PaylinesResultModel result;
@@ -221,7 +233,9 @@ void BaseLinesCalculator::ReadTree(const ReelMatrix& reels, const SpinMode& mode
 
     // The wins by line id, for the lines whose bit is set: a window wins on few of them.
     constexpr int kWords = kMostLinesInTree / 64;
-    std::array<uint64_t, kWords> hasWon{};
+    const auto words = static_cast<int>((lines.Tree.Lines.size() + 63) / 64);
+    std::array<uint64_t, kWords> hasWon;
+    std::fill_n(hasWon.begin(), words, 0);
     // Left unset: only the entries of the lines that won are read.
     struct Won {
         int Icon;
@@ -273,27 +287,15 @@ void BaseLinesCalculator::ReadTree(const ReelMatrix& reels, const SpinMode& mode
 
     // Room for exactly the lines that won, so that none is moved.
     int wonCount = 0;
-    for (const uint64_t bits : hasWon) wonCount += std::popcount(bits);
+    for (int word = 0; word < words; ++word) wonCount += std::popcount(hasWon[word]);
     if (wonCount > 0) result.Lines.reserve(wonCount);
-    for (int word = 0; word < kWords; ++word) {
+    for (int word = 0; word < words; ++word) {
         for (uint64_t bits = hasWon[word]; bits != 0; bits &= bits - 1) {
             const int lineId = word * 64 + std::countr_zero(bits);
             const Won& won = wins[lineId];
             AddWin(result, lineId, paylines[lineId], {{won.Icon, won.Count}, won.Win}, paylines.size());
         }
     }
-}
-
-void BaseLinesCalculator::AddWin(PaylinesResultModel& result, int lineId, const std::vector<int>& line,
-                                 const PricedRun& won, size_t lineCount) const {
-    result.TotalWin += won.Win;
-    if (result.Lines.size() == result.Lines.capacity()) Reserve(result.Lines, lineCount);
-    SlotPayline& payline =
-        result.Lines.emplace_back(lineId, SlotLineDirection::Ltr, won.Found.Icon, won.Found.Count, won.Win);
-    // Sized and then filled: assigning the rows goes through a general path that cost as much as reading the line.
-    payline.Line.resize(line.size(), boost::container::default_init);
-    int* row = payline.Line.data();
-    for (const int lineRow : line) *row++ = lineRow;
 }
 
 SlotPayline BaseLinesCalculator::CalculateLine(const ReelMatrix& reels, int lineId, const SpinMode& mode) const {

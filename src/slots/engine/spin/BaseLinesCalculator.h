@@ -109,8 +109,8 @@ private:
     void ReadTree(const ReelMatrix& reels, const SpinMode& mode, const CheckedLines& lines, int reelCount,
                   PaylinesResultModel& result) const;
     /// Adds one winning line to `result`, but does not mark its cells.
-    void AddWin(PaylinesResultModel& result, int lineId, const std::vector<int>& line, const PricedRun& won,
-                size_t lineCount) const;
+    [[gnu::always_inline]] void AddWin(PaylinesResultModel& result, int lineId, const std::vector<int>& line,
+                                       const PricedRun& won, size_t lineCount) const;
 
     Run FindRun(const Window& window, std::span<const int> line) const;
     /// Reads on from `run`, from the window's reel `from` on.

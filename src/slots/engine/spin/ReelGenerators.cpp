@@ -32,23 +32,23 @@ void BaseReelGenerator::Generate(ReelMatrix& reels, ReelMatrix& lockIcons, const
     if (reelPos_.size() != layout.Rows.size()) isCachedPos_ = false;
     if (!isCachedPos_) reelPos_.assign(layout.Rows.size(), 0);
 
+    const bool keptCellsTakeIcons = KeptCellsTakeIcons();
     for (int reel = 0; reel < layout.ReelCount(); ++reel) {
         if (mode.IsReelLocked(reel, layout.ReelCount())) {
             std::ranges::fill(reels[reel], kEmptyIcon);
         } else {
-            GenerateReel(reel, layout.Rows[reel], layout.Strips[reel], reels, lockIcons);
+            GenerateReel(reel, layout.Rows[reel], layout.Strips[reel], keptCellsTakeIcons, reels, lockIcons);
         }
     }
     isCachedPos_ = true;
 }
 
-void BaseReelGenerator::GenerateReel(int reel, int rows, std::span<const int> strip, ReelMatrix& reels,
-                                     const ReelMatrix& lockIcons) {
+void BaseReelGenerator::GenerateReel(int reel, int rows, std::span<const int> strip, bool keptCellsTakeIcons,
+                                     ReelMatrix& reels, const ReelMatrix& lockIcons) {
     const auto length = static_cast<int>(strip.size());
     int& position = reelPos_[reel];
     if (!isCachedPos_) position = GetReelPosition(length);
 
-    const bool keptCellsTakeIcons = KeptCellsTakeIcons();
     const auto fill = [&](int& at, auto&& cell, auto&& lock) {
         for (int row = rows - 1; row >= 0; --row) {
             if (at < 0 || at >= length) at = (at % length + length) % length;

@@ -49,7 +49,8 @@ protected:
     virtual bool KeptCellsTakeIcons() const { return true; }
 
 private:
-    void GenerateReel(int reel, int rows, std::span<const int> strip, ReelMatrix& reels, const ReelMatrix& lockIcons);
+    void GenerateReel(int reel, int rows, std::span<const int> strip, bool keptCellsTakeIcons, ReelMatrix& reels,
+                      const ReelMatrix& lockIcons);
     int GetReelPosition(int stripLength);
 
     const BaseSlotBalance& balance_;
