@@ -19,7 +19,7 @@ void IconsMapModel::Reset(const ReelMatrix& reels, const Engine::OrderedMap<int,
         Entry* entry = entries_.data();
         for (int reel = 0; reel < reels.ReelCount(); ++reel) {
             int row = 0;
-            for (const int icon : reels[reel]) *entry++ = {icon, {reel, row++}};
+            for (const int icon : reels[reel]) *entry++ = {icon, reel, row++};
         }
         return;
     }
