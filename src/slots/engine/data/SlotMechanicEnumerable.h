@@ -40,6 +40,11 @@ public:
     bool Wild_3x3() const { return Flag(SlotMechanicsEnum::Wild_3x3); }
     bool BlowAxis() const { return Flag(SlotMechanicsEnum::BlowAxis); }
 
+    /// Reads every flag that has not been read, so that threads that share the machine afterwards only read them.
+    void ReadAllFlags() const {
+        for (size_t mechanic = 0; mechanic < kMechanicCount; ++mechanic) Flag(static_cast<SlotMechanicsEnum>(mechanic));
+    }
+
     auto begin() const { return list_.begin(); }
     auto end() const { return list_.end(); }
 
