@@ -31,7 +31,14 @@ void IconsMapModel::Reset(const ReelMatrix& reels, const Engine::OrderedMap<int,
 }
 
 int IconsMapModel::Count(int icon) const {
-    return static_cast<int>(std::ranges::count(entries_, icon, &Entry::Icon));
+    // Without a branch for each entry: every step counts its feature icons.
+    int count = 0;
+    for (const Entry& entry : entries_) count += entry.Icon == icon ? 1 : 0;
+    return count;
+}
+
+bool IconsMapModel::ContainsKey(int icon) const {
+    return std::ranges::any_of(entries_, [icon](const Entry& entry) { return entry.Icon == icon; });
 }
 
 bool IconsMapModel::ContainsAllKeys(std::span<const int> icons) const {

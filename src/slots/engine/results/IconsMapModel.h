@@ -25,7 +25,7 @@ public:
 
     /// The number of cells that show `icon`.
     int Count(int icon) const;
-    bool ContainsKey(int icon) const { return Count(icon) > 0; }
+    bool ContainsKey(int icon) const;
     /// True for no icons at all.
     bool ContainsAllKeys(std::span<const int> icons) const;
     bool ContainsAnyKey(std::span<const int> icons) const;
