@@ -69,6 +69,7 @@ public:
     int CellCount() const { return static_cast<int>(cells_.size()); }
     /// All cells, reel by reel and from the top row down.
     std::span<const int> Cells() const { return cells_; }
+    std::span<int> Cells() { return cells_; }
     int CountIcons(int value) const;
 
     // Marking. A cell outside the grid is passed over.
