@@ -208,6 +208,7 @@ JourneyReport JourneyReport::Measure(const JourneyPlan& plan, int journeys, uint
     std::vector<std::exception_ptr> failures(report.journeys_.size());
     std::atomic<size_t> next = 0;
     std::atomic<bool> failed = false;
+    for (const auto& [slotId, machine] : plan.Machines) machine->AdditionalConfig.SpecialMechanics.ReadAllFlags();
 
     const auto play = [&] {
         for (size_t place = next++; place < report.journeys_.size() && !failed; place = next++) {

@@ -42,6 +42,7 @@ ReturnReport ReturnReport::Measure(const Balance& balance, BonusGame bonusGame, 
     std::vector<std::exception_ptr> failures(chunks);
     std::atomic<size_t> next = 0;
     std::atomic<bool> failed = false;
+    balance->AdditionalConfig.SpecialMechanics.ReadAllFlags();
 
     const auto playChunks = [&] {
         for (size_t chunk = next++; chunk < chunks && !failed; chunk = next++) {

@@ -325,40 +325,52 @@ TEST(Paylines, NothingWinsForScattersOrOutsideTheWindow) {
     EXPECT_THAT(calculator.Calculate({{8}, {7}, {2}, {2}, {2}}, {}).Lines, testing::IsEmpty());
     EXPECT_THAT(calculator.Calculate({{1}, {1}, {1}}, {}).Lines, testing::IsEmpty());
     balance.PaylineMap = {{0, 0, 0, 1, 0}};
-    EXPECT_THAT(calculator.Calculate({{1}, {1}, {1}, {1}, {1}}, {}).Lines, testing::IsEmpty());
+    EXPECT_THAT(BaseLinesCalculator(balance, {}).Calculate({{1}, {1}, {1}, {1}, {1}}, {}).Lines, testing::IsEmpty());
 }
 
 /// The lines of a window share the runs over the cells where they begin; each line must still read as it does alone,
-/// through wilds, feature icons, locked reels and rows beyond the window.
+/// through wilds, feature icons, locked reels, rows beyond the window and lines that repeat another. A machine with
+/// very many lines reads them one by one, and must agree as well.
 TEST(Paylines, LinesThatBeginOnTheSameCellsReadAsEachDoesAlone) {
-    BaseSlotBalance balance = OneRowMachine();
-    balance.Reels = {3, 3, 3, 3, 3};
-    balance.PaylineMap = {{0, 0, 0, 0, 0}, {0, 0, 1, 1, 1}, {0, 0, 0, 1, 2}, {1, 0, 0, 0, 0}, {1, 0, 2, 2, 2},
-                          {2, 2, 2, 2, 2}, {2, 2, 1, 0, 0}, {0, 3, 0, 0, 0}, {1, 1, 1, 1, 1}, {1, 1, 0, 0, 0}};
-    const BaseLinesCalculator calculator(balance, {kUniversalWildIcon});
+    BaseSlotBalance machine = OneRowMachine();
+    machine.Reels = {3, 3, 3, 3, 3};
+    machine.PaylineMap = {{0, 0, 0, 0, 0}, {0, 0, 1, 1, 1}, {0, 0, 0, 1, 2}, {1, 0, 0, 0, 0}, {1, 0, 2, 2, 2},
+                          {2, 2, 2, 2, 2}, {2, 2, 1, 0, 0}, {0, 3, 0, 0, 0}, {1, 1, 1, 1, 1}, {1, 1, 0, 0, 0},
+                          {0, 0, 0, 0, 0}, {3, 0, 0, 0, 0}, {0, 0, 0, 0, 1}};
+    BaseSlotBalance manyLines = machine;
+    for (int copy = 0; copy < 50; ++copy) {
+        manyLines.PaylineMap.insert(manyLines.PaylineMap.end(), machine.PaylineMap.begin(), machine.PaylineMap.end());
+    }
     const int icons[] = {0, 0, 1, 1, 2, 7, 8, 9, 101, 110, kUniversalWildIcon};
     Core::Xorshift32RandomGenerator stream(0x5eed);
 
-    for (const std::vector<int>& locked : {std::vector<int>{}, {1, 0, 0, 0, 0}, {0, 1, 0, 1, 0}}) {
-        const SpinMode mode{.LockedReels = locked};
-        for (int window = 0; window < 300; ++window) {
-            ReelMatrix reels;
-            for (int reel = 0; reel < 5; ++reel) {
-                std::array<int, 3> cells{};
-                for (int& cell : cells) cell = icons[stream.Range(0, std::ssize(icons))];
-                reels.AddReel(cells);
-            }
+    for (const BaseSlotBalance* balance : {&machine, &manyLines}) {
+        const BaseLinesCalculator calculator(*balance, {kUniversalWildIcon});
+        for (const std::vector<int>& locked : {std::vector<int>{}, {1, 0, 0, 0, 0}, {0, 1, 0, 1, 0}, {0, 0, 0, 0, 1}}) {
+            const SpinMode mode{.LockedReels = locked};
+            for (int window = 0; window < 300; ++window) {
+                ReelMatrix reels;
+                for (int reel = 0; reel < 5; ++reel) {
+                    std::array<int, 3> cells{};
+                    for (int& cell : cells) cell = icons[stream.Range(0, std::ssize(icons))];
+                    reels.AddReel(cells);
+                }
 
-            std::vector<std::string> alone;
-            for (int line = 0; line < std::ssize(balance.PaylineMap); ++line) {
-                const SlotPayline payline = calculator.CalculateLine(reels, line, mode);
-                if (payline.IconWin != 0 && !calculator.IsScatterIcon(payline.Icon))
+                std::vector<std::string> alone;
+                ReelMatrix marked;
+                marked.Create(reels, 0);
+                for (int line = 0; line < std::ssize(balance->PaylineMap); ++line) {
+                    const SlotPayline payline = calculator.CalculateLine(reels, line, mode);
+                    if (payline.IconWin == 0 || calculator.IsScatterIcon(payline.Icon)) continue;
                     alone.push_back(payline.ToString());
+                    marked.ApplyPos(1, payline.WinningRows());
+                }
+                const PaylinesResultModel result = calculator.Calculate(reels, mode);
+                std::vector<std::string> together;
+                for (const SlotPayline& payline : result.Lines) together.push_back(payline.ToString());
+                ASSERT_EQ(together, alone) << reels.ToString();
+                ASSERT_EQ(result.WinMatrix, marked) << reels.ToString();
             }
-            std::vector<std::string> together;
-            for (const SlotPayline& payline : calculator.Calculate(reels, mode).Lines)
-                together.push_back(payline.ToString());
-            ASSERT_EQ(together, alone) << reels.ToString();
         }
     }
 }

@@ -51,7 +51,12 @@ ReelMatrix& ReelMatrix::ApplyPos(int value, int reelId, std::span<const int> row
 }
 
 ReelMatrix& ReelMatrix::ApplyPos(int value, std::span<const int> rows) {
-    for (int reel = 0; reel < std::ssize(rows); ++reel) Mark(reel, rows[reel], value);
+    // Each winning line of a spin marks its cells, so the reels are walked here rather than looked up for each cell.
+    const size_t reels = std::min(rows.size(), ends_.size());
+    for (size_t reel = 0, start = 0; reel < reels; start = ends_[reel++]) {
+        const auto row = static_cast<size_t>(rows[reel]);  // a negative row wraps to beyond the reel
+        if (row < ends_[reel] - start) cells_[start + row] = value;
+    }
     return *this;
 }
 

@@ -67,6 +67,9 @@ public:
     }
 
     int CellCount() const { return static_cast<int>(cells_.size()); }
+    /// All cells, reel by reel and from the top row down.
+    std::span<const int> Cells() const { return cells_; }
+    std::span<int> Cells() { return cells_; }
     int CountIcons(int value) const;
 
     // Marking. A cell outside the grid is passed over.

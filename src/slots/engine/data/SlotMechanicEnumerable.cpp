@@ -16,7 +16,7 @@ void SlotMechanicEnumerable::Add(std::string_view name) {
     if (const auto mechanic = Engine::EnumFromName<SlotMechanicsEnum>(name)) Add(*mechanic);
 }
 
-bool SlotMechanicEnumerable::Flag(SlotMechanicsEnum mechanic) const {
+bool SlotMechanicEnumerable::ReadFlag(SlotMechanicsEnum mechanic) const {
     std::optional<bool>& flag = flags_.at(static_cast<size_t>(mechanic));
     if (!flag) flag = Contains(mechanic);
     return *flag;

@@ -40,13 +40,23 @@ public:
     bool Wild_3x3() const { return Flag(SlotMechanicsEnum::Wild_3x3); }
     bool BlowAxis() const { return Flag(SlotMechanicsEnum::BlowAxis); }
 
+    /// Reads every flag that has not been read, so that threads that share the machine afterwards only read them.
+    void ReadAllFlags() const {
+        for (size_t mechanic = 0; mechanic < kMechanicCount; ++mechanic) Flag(static_cast<SlotMechanicsEnum>(mechanic));
+    }
+
     auto begin() const { return list_.begin(); }
     auto end() const { return list_.end(); }
 
 private:
     static constexpr size_t kMechanicCount = static_cast<size_t>(SlotMechanicsEnum::BlowAxis) + 1;
 
-    bool Flag(SlotMechanicsEnum mechanic) const;
+    // Read for every step of a spin, so only the first reading leaves the header.
+    bool Flag(SlotMechanicsEnum mechanic) const {
+        const std::optional<bool>& flag = flags_[static_cast<size_t>(mechanic)];
+        return flag ? *flag : ReadFlag(mechanic);
+    }
+    bool ReadFlag(SlotMechanicsEnum mechanic) const;
 
     std::vector<SlotMechanicsEnum> list_;
     /// Unread flags are empty.

@@ -8,11 +8,22 @@
 namespace SlotsEngine {
 
 IconsMapModel::IconsMapModel(const ReelMatrix& reels, const Engine::OrderedMap<int, int>& sameIcons) {
-    entries_.reserve(reels.CellCount());  // no allocation for a window that fits in place
+    Reset(reels, sameIcons);
+}
+
+void IconsMapModel::Reset(const ReelMatrix& reels, const Engine::OrderedMap<int, int>& sameIcons) {
+    entries_.clear();
     if (sameIcons.empty()) {
-        reels.ForEachCell([&](SlotIconPosition cell, int icon) { Add(icon, cell); });
+        // Every step makes one, so the entries are written in place rather than added one by one.
+        entries_.resize(reels.CellCount(), boost::container::default_init);
+        Entry* entry = entries_.data();
+        for (int reel = 0; reel < reels.ReelCount(); ++reel) {
+            int row = 0;
+            for (const int icon : reels[reel]) *entry++ = {icon, reel, row++};
+        }
         return;
     }
+    entries_.reserve(reels.CellCount());  // no allocation for a window that fits in place
     reels.ForEachCell([&](SlotIconPosition cell, int icon) {
         Add(icon, cell);
         if (const auto same = sameIcons.find(icon); same != sameIcons.end()) Add(same->second, cell);
@@ -20,7 +31,14 @@ IconsMapModel::IconsMapModel(const ReelMatrix& reels, const Engine::OrderedMap<i
 }
 
 int IconsMapModel::Count(int icon) const {
-    return static_cast<int>(std::ranges::count(entries_, icon, &Entry::Icon));
+    // Without a branch for each entry: every step counts its feature icons.
+    int count = 0;
+    for (const Entry& entry : entries_) count += entry.Icon == icon ? 1 : 0;
+    return count;
+}
+
+bool IconsMapModel::ContainsKey(int icon) const {
+    return std::ranges::any_of(entries_, [icon](const Entry& entry) { return entry.Icon == icon; });
 }
 
 bool IconsMapModel::ContainsAllKeys(std::span<const int> icons) const {

@@ -18,11 +18,14 @@ public:
     /// Scans reel by reel, from the top row down. An icon in `sameIcons` is listed under its second id as well.
     explicit IconsMapModel(const ReelMatrix& reels, const Engine::OrderedMap<int, int>& sameIcons = {});
 
-    void Add(int icon, SlotIconPosition cell) { entries_.push_back({icon, cell}); }
+    /// Lists the cells of `reels` as the constructor does, in place of what was listed.
+    void Reset(const ReelMatrix& reels, const Engine::OrderedMap<int, int>& sameIcons = {});
+
+    void Add(int icon, SlotIconPosition cell) { entries_.push_back({icon, cell.ReelId, cell.Position}); }
 
     /// The number of cells that show `icon`.
     int Count(int icon) const;
-    bool ContainsKey(int icon) const { return Count(icon) > 0; }
+    bool ContainsKey(int icon) const;
     /// True for no icons at all.
     bool ContainsAllKeys(std::span<const int> icons) const;
     bool ContainsAnyKey(std::span<const int> icons) const;
@@ -33,16 +36,20 @@ public:
     template <class Visit>
     void ForEachCell(int icon, Visit&& visit) const {
         for (const Entry& entry : entries_) {
-            if (entry.Icon == icon) visit(entry.Cell);
+            if (entry.Icon == icon) visit(entry.Cell());
         }
     }
     /// Icon by icon in the map's order, whatever the order of `icons`.
     std::vector<SlotIconPosition> Cells(std::span<const int> icons) const;
 
 private:
+    // Without initialisers, so that a window's entries are not cleared before they are written.
     struct Entry {
         int Icon;
-        SlotIconPosition Cell;
+        int Reel;
+        int Row;
+
+        SlotIconPosition Cell() const { return {Reel, Row}; }
     };
 
     // Every step makes a map and few are asked for more than counts, so the cells are grouped only on demand. A window

@@ -4,7 +4,7 @@
 
 namespace SlotsEngine {
 
-void SpinStepModel::SetPaylines(PaylinesResultModel lines) {
+void SpinStepModel::SetPaylines(PaylinesResultModel&& lines) {
     Payout = lines.TotalWin;
     Paylines = std::move(lines.Lines);
     WinMatrix = std::move(lines.WinMatrix);

@@ -32,7 +32,7 @@ struct SpinStepModel {
     ReelValues LockedReels;
     IconsMapModel IconMap;
 
-    void SetPaylines(PaylinesResultModel lines);
+    void SetPaylines(PaylinesResultModel&& lines);
     /// Lines and rewards together.
     int64_t GetTotalPayout() const { return Payout + Rewards.TotalPayout(); }
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <numeric>
+#include <ranges>
 #include <utility>
 
 #include "slots/engine/SlotConstants.h"
@@ -90,7 +93,24 @@ BaseLinesCalculator::BaseLinesCalculator(const BaseSlotBalance& balance, std::ve
 
     for (const bool isFreespin : {false, true}) {
         const ReelLayout layout = balance_.Layout(isFreespin);
-        lines_[isFreespin] = {&layout.Paylines, FaultOf(layout.Rows, layout.Paylines)};
+        CheckedLines& lines = lines_[isFreespin];
+        lines = {&layout.Paylines, FaultOf(layout.Rows, layout.Paylines), {}};
+        if (!lines.Fault && std::ssize(layout.Paylines) <= kMostLinesInTree)
+            lines.Tree = MakeTree(layout.Paylines, layout.Rows);
+        const int counts = layout.ReelCount() + 1;
+        lines.Wins.resize(pays_.size() * counts);
+        for (int icon = 0; icon < std::ssize(pays_); ++icon) {
+            for (int count = 0; count < counts; ++count)
+                lines.Wins[icon * counts + count] = static_cast<int>(WinOf({icon, count}, layout.ReelCount()));
+        }
+        // Over the whole pay table, so that it holds for the icons beyond the table of wins as well.
+        lines.FewestThatWin = counts;
+        for (const auto& [icon, pays] : balance_.Paytable) {
+            for (int count = 1; count < counts; ++count) {
+                if (PayoutOf({icon, count}, layout.ReelCount()) != 0)
+                    lines.FewestThatWin = std::min(lines.FewestThatWin, count);
+            }
+        }
     }
 }
 
@@ -123,46 +143,43 @@ private:
     int count_ = 0;
 };
 
-/// The runs over the first two reels that the lines read, each found once for a window: the lines share them (a
-/// window of four rows has 16 for its 50 lines), and most runs end in them.
-class BaseLinesCalculator::Openings {
-public:
-    /// Left unset until it is read: a window uses 9 or 16 of them, and clearing all 64 cost 240 instructions a window.
-    struct Opening {
-        int Icon;
-        int Count;
-        /// For a run that ends in the opening, its win.
-        int64_t Win;
-        bool Ended;
+BaseLinesCalculator::LineTree BaseLinesCalculator::MakeTree(const std::vector<std::vector<int>>& paylines,
+                                                            std::span<const int> rows) {
+    const auto reelCount = static_cast<int>(rows.size());
+    LineTree tree;
+    tree.Lines.resize(paylines.size());
+    std::iota(tree.Lines.begin(), tree.Lines.end(), 0);
+    const auto rowsOf = [&](int lineId) { return std::span(paylines[lineId]).first(reelCount); };
+    std::ranges::stable_sort(tree.Lines, std::ranges::lexicographical_compare, rowsOf);
+
+    // The lines of [first, end) agree on the reels before `reel`; each row that they take on it is a node.
+    const auto addNodes = [&](const auto& self, int reel, int reelStart, int first, int end) -> void {
+        while (first < end) {
+            const int row = paylines[tree.Lines[first]][reel];
+            int next = first;
+            while (next < end && paylines[tree.Lines[next]][reel] == row) ++next;
+            const auto at = tree.Nodes.size();
+            tree.Nodes.push_back({reel, row, row < rows[reel] ? reelStart + row : -1, 0, first, next});
+            if (reel + 1 < reelCount) self(self, reel + 1, reelStart + rows[reel], first, next);
+            tree.Nodes[at].End = static_cast<int>(tree.Nodes.size());
+            first = next;
+        }
     };
+    if (reelCount > 0) addNodes(addNodes, 0, 0, 0, static_cast<int>(tree.Lines.size()));
+    return tree;
+}
 
-    explicit Openings(const Window& window) {
-        const auto reels = window.Reels();
-        if (reels.size() < 2 || reels[0].Rows * reels[1].Rows > kMost) return;
-        first_ = reels[0];
-        second_ = reels[1];
-        isUsed_ = true;
-    }
-
-    bool IsUsed() const { return isUsed_; }
-    const Window::Reel& First() const { return first_; }
-    const Window::Reel& Second() const { return second_; }
-    /// The opening through these rows, which must be on the window, and whether it has been read.
-    Opening& At(int firstRow, int secondRow, bool& isKnown) {
-        const int at = firstRow * second_.Rows + secondRow;
-        isKnown = std::exchange(isKnown_[at], true);
-        return openings_[at];
-    }
-
-private:
-    static constexpr int kMost = 64;
-
-    Window::Reel first_{};
-    Window::Reel second_{};
-    bool isUsed_ = false;
-    std::array<bool, kMost> isKnown_{};
-    std::array<Opening, kMost> openings_;
-};
+inline void BaseLinesCalculator::AddWin(PaylinesResultModel& result, int lineId, const std::vector<int>& line,
+                                        const PricedRun& won, size_t lineCount) const {
+    result.TotalWin += won.Win;
+    if (result.Lines.size() == result.Lines.capacity()) Reserve(result.Lines, lineCount);
+    SlotPayline& payline =
+        result.Lines.emplace_back(lineId, SlotLineDirection::Ltr, won.Found.Icon, won.Found.Count, won.Win);
+    // Sized and then filled: assigning the rows goes through a general path that cost as much as reading the line.
+    payline.Line.resize(line.size(), boost::container::default_init);
+    int* row = payline.Line.data();
+    for (const int lineRow : line) *row++ = lineRow;
+}
 
 PaylinesResultModel BaseLinesCalculator::Calculate(const ReelMatrix& reels, const SpinMode& mode) const {
     const ReelLayout layout = balance_.Layout(mode.IsFreespin);
@@ -170,23 +187,115 @@ PaylinesResultModel BaseLinesCalculator::Calculate(const ReelMatrix& reels, cons
     if (reels.ReelCount() != layout.ReelCount()) return result;
     const CheckedLines& lines = LinesOf(mode.IsFreespin);
     if (lines.Fault) throw *lines.Fault;
+    if (layout.ReelCount() > Window::kMostReels)
+        throw SlotConfigError("A machine of {} reels has more than {}", layout.ReelCount(), Window::kMostReels);
 
-    const Window window(reels, mode, layout.ReelCount());
-    Openings openings(window);
     result.WinMatrix.Create(reels, 0);
     const std::span<const std::vector<int>> paylines = *lines.Lines;
-    for (int lineId = 0; lineId < std::ssize(paylines); ++lineId) {
-        const std::vector<int>& line = paylines[lineId];
-        const auto [run, win] = ReadLine(window, line, openings, layout.ReelCount());
-        if (win == 0) continue;
+    if (std::ssize(paylines) > kMostLinesInTree) {
+        const Window window(reels, mode, layout.ReelCount());
+        for (int lineId = 0; lineId < std::ssize(paylines); ++lineId) {
+            const Run run = FindRun(window, paylines[lineId]);
+            const int64_t win = WinOf(run, layout.ReelCount());
+            if (win == 0) continue;
+            AddWin(result, lineId, paylines[lineId], {run, win}, paylines.size());
+            result.WinMatrix.ApplyPos(1, result.Lines.back().WinningRows());
+        }
+        return result;
+    }
 
-        result.TotalWin += win;
-        if (result.Lines.size() == result.Lines.capacity()) Reserve(result.Lines, paylines.size());
-        SlotPayline& won = result.Lines.emplace_back(lineId, SlotLineDirection::Ltr, run.Icon, run.Count, win);
-        won.Line.assign(line.begin(), line.end());
-        result.WinMatrix.ApplyPos(1, won.WinningRows());
+    const bool anyLocked = std::ranges::any_of(std::views::iota(0, layout.ReelCount()),
+                                               [&](int reel) { return mode.IsReelLocked(reel, layout.ReelCount()); });
+    if (!anyLocked && reels.HasShape(layout.Rows)) {
+        ReadTree<true>(reels, mode, lines, layout.ReelCount(), result);
+    } else {
+        ReadTree<false>(reels, mode, lines, layout.ReelCount(), result);
     }
     return result;
+}
+
+template <bool kIsWholeWindow>
+void BaseLinesCalculator::ReadTree(const ReelMatrix& reels, const SpinMode& mode, const CheckedLines& lines,
+                                   int reelCount, PaylinesResultModel& result) const {
+    struct Reel {
+        const int* Cells;
+        int Rows;
+        bool IsLocked;
+    };
+    std::array<Reel, Window::kMostReels> window;
+    if constexpr (!kIsWholeWindow) {
+        for (int reel = 0; reel < reelCount; ++reel) {
+            const std::span<const int> cells = reels[reel];
+            window[reel] = {cells.data(), static_cast<int>(cells.size()), mode.IsReelLocked(reel, reelCount)};
+        }
+    }
+    const int* const cells = reels.Cells().data();
+
+    // The wins by line id, for the lines whose bit is set: a window wins on few of them.
+    constexpr int kWords = kMostLinesInTree / 64;
+    const auto words = static_cast<int>((lines.Tree.Lines.size() + 63) / 64);
+    std::array<uint64_t, kWords> hasWon;
+    std::fill_n(hasWon.begin(), words, 0);
+    // Left unset: only the entries of the lines that won are read.
+    struct Won {
+        int Icon;
+        int Count;
+        int64_t Win;
+    };
+    std::array<Won, kMostLinesInTree> wins;
+    // The runs of the nodes being read, before each reel: none before the first.
+    std::array<Run, Window::kMostReels + 1> runs;
+
+    const std::span<const LineTree::Node> nodes = lines.Tree.Nodes;
+    const std::vector<std::vector<int>>& paylines = *lines.Lines;
+    for (size_t at = 0; at < nodes.size();) {
+        const LineTree::Node& node = nodes[at];
+        Run run = runs[node.Reel];
+        bool goesOn = true;
+        if constexpr (kIsWholeWindow) {
+            // A line that leaves the window does not count at all.
+            if (node.Cell < 0) {
+                at = node.End;
+                continue;
+            }
+            goesOn = Extend(run, cells[node.Cell]);
+        } else if (const Reel& reel = window[node.Reel]; !reel.IsLocked) {
+            if (node.Row >= reel.Rows) {
+                at = node.End;
+                continue;
+            }
+            goesOn = Extend(run, reel.Cells[node.Row]);
+        }
+        if (goesOn && node.Reel + 1 < reelCount) {
+            runs[node.Reel + 1] = run;
+            ++at;
+            continue;
+        }
+        // The run ends here for every line through the node, and covers the same cells of each: the rows before it,
+        // which they share.
+        if (const int64_t win = WinOf(run, lines, reelCount)) {
+            for (int index = node.FirstLine; index < node.EndLine; ++index) {
+                const int lineId = lines.Tree.Lines[index];
+                hasWon[lineId / 64] |= uint64_t{1} << (lineId % 64);
+                wins[lineId] = {run.Icon, run.Count, win};
+            }
+            const std::vector<int>& line = paylines[lines.Tree.Lines[node.FirstLine]];
+            result.WinMatrix.ApplyPos(1, std::span(line).first(run.Count));
+        }
+        at = node.End;
+    }
+
+    // Room for exactly the lines that won, so that none is moved.
+    int wonCount = 0;
+    for (int word = 0; word < words; ++word) wonCount += std::popcount(hasWon[word]);
+    if (wonCount > 0) result.Lines.reserve(wonCount);
+    for (int word = 0; word < words; ++word) {
+        for (uint64_t bits = hasWon[word]; bits != 0; bits &= bits - 1) {
+            const int lineId = word * 64 + std::countr_zero(bits);
+            const Won& won = wins[lineId];
+            AddWin(result, lineId, paylines[lineId], {{won.Icon, won.Count}, won.Win}, paylines.size());
+        }
+    }
 }
 
 SlotPayline BaseLinesCalculator::CalculateLine(const ReelMatrix& reels, int lineId, const SpinMode& mode) const {
@@ -204,30 +313,6 @@ SlotPayline BaseLinesCalculator::CalculateLine(const ReelMatrix& reels, int line
 
 inline BaseLinesCalculator::Run BaseLinesCalculator::FindRun(const Window& window, std::span<const int> line) const {
     return ContinueRun(window, 0, line, {});
-}
-
-inline BaseLinesCalculator::PricedRun BaseLinesCalculator::ReadLine(const Window& window, std::span<const int> line,
-                                                                    Openings& openings, int reelCount) const {
-    const auto priced = [&](Run run) { return PricedRun{run, WinOf(run, reelCount)}; };
-    if (!openings.IsUsed()) return priced(FindRun(window, line));
-    const Window::Reel& first = openings.First();
-    const Window::Reel& second = openings.Second();
-    const int firstRow = line[first.Index];
-    const int secondRow = line[second.Index];
-    if (firstRow >= first.Rows || secondRow >= second.Rows) return priced(FindRun(window, line));
-
-    bool isKnown = false;
-    Openings::Opening& opening = openings.At(firstRow, secondRow, isKnown);
-    if (!isKnown) {
-        Run found;
-        opening.Ended = !Extend(found, first.Cells[firstRow]) || !Extend(found, second.Cells[secondRow]);
-        opening.Win = opening.Ended ? WinOf(found, reelCount) : 0;
-        opening.Icon = found.Icon;
-        opening.Count = found.Count;
-    }
-    const Run found{opening.Icon, opening.Count};
-    if (opening.Ended) return {found, opening.Win};
-    return priced(ContinueRun(window, 2, line, found));
 }
 
 inline BaseLinesCalculator::Run BaseLinesCalculator::ContinueRun(const Window& window, size_t from,
@@ -269,6 +354,13 @@ int64_t BaseLinesCalculator::GetPayout(int iconId, int count, bool isFreespin) c
 inline int64_t BaseLinesCalculator::WinOf(const Run& run, int reelCount) const {
     if (run.Icon == kEmptyIcon || (ClassOf(run.Icon) & kScatter)) return 0;
     return PayoutOf(run, reelCount);
+}
+
+inline int64_t BaseLinesCalculator::WinOf(const Run& run, const CheckedLines& lines, int reelCount) const {
+    // Most runs end on the second reel, too short to win anything.
+    if (run.Count < lines.FewestThatWin) return 0;
+    const auto at = static_cast<size_t>(run.Icon) * (reelCount + 1) + run.Count;
+    return run.Icon >= 0 && at < lines.Wins.size() ? lines.Wins[at] : WinOf(run, reelCount);
 }
 
 int64_t BaseLinesCalculator::PayoutOf(const Run& run, int reelCount) const {

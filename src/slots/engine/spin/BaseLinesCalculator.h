@@ -53,7 +53,6 @@ private:
     struct Run;
     struct PricedRun;
     class Window;
-    class Openings;
 
     /// What the special icons' lists say of one icon, looked up once.
     enum IconClass : uint8_t {
@@ -64,20 +63,62 @@ private:
         kScatter = 16,
     };
 
+    /// The paylines as a tree of their rows from the left: the lines that pass through the same cells of the first
+    /// reels share the nodes of those cells, so that a window reads each such run once for all of them, and a run that
+    /// ends there ends for all of them.
+    struct LineTree {
+        /// A row on one reel, reached by the rows of its ancestors on the reels before it.
+        struct Node {
+            int Reel;
+            int Row;
+            /// The place of its cell among a window's cells, reel by reel; -1 if it lies beyond the window.
+            int Cell;
+            /// One past the node's last descendant in `Nodes`.
+            int End;
+            /// The lines through the node, as a range of `Lines`.
+            int FirstLine;
+            int EndLine;
+        };
+
+        /// Depth first, and the children of a node by their rows.
+        std::vector<Node> Nodes;
+        /// The line ids, ordered by their rows.
+        std::vector<int> Lines;
+    };
+
     /// The paylines of the base game and of the free spins, checked once; the fault is thrown where a window is read.
     struct CheckedLines {
         const std::vector<std::vector<int>>* Lines = nullptr;
         std::optional<SlotConfigError> Fault;
+        /// Empty when there is a fault.
+        LineTree Tree;
+        /// What a run of each icon in `pays_` and of each count wins, by icon * (reels + 1) + count.
+        std::vector<int> Wins;
+        /// No shorter run wins, by the table.
+        int FewestThatWin = 0;
     };
 
+    /// A machine with more lines than this reads them one by one.
+    static constexpr int kMostLinesInTree = 512;
+
+    /// For a window of `rows`.
+    static LineTree MakeTree(const std::vector<std::vector<int>>& paylines, std::span<const int> rows);
+    /// Reads every line through the tree and adds the winning ones to `result`, in the order of their ids. A whole
+    /// window has no locked reel and the machine's shape, so that each node's cell is known before.
+    template <bool kIsWholeWindow>
+    void ReadTree(const ReelMatrix& reels, const SpinMode& mode, const CheckedLines& lines, int reelCount,
+                  PaylinesResultModel& result) const;
+    /// Adds one winning line to `result`, but does not mark its cells.
+    [[gnu::always_inline]] void AddWin(PaylinesResultModel& result, int lineId, const std::vector<int>& line,
+                                       const PricedRun& won, size_t lineCount) const;
+
     Run FindRun(const Window& window, std::span<const int> line) const;
-    /// A line's run and what it pays on a window, starting from the line's opening, which is found first if need be.
-    [[gnu::always_inline]] PricedRun ReadLine(const Window& window, std::span<const int> line, Openings& openings,
-                                              int reelCount) const;
     /// Reads on from `run`, from the window's reel `from` on.
     [[gnu::always_inline]] Run ContinueRun(const Window& window, size_t from, std::span<const int> line, Run run) const;
     /// Nothing for a run of no icon or of a scatter, which pays by its count on the window.
     [[gnu::always_inline]] int64_t WinOf(const Run& run, int reelCount) const;
+    /// The same, from the table of the lines.
+    [[gnu::always_inline]] int64_t WinOf(const Run& run, const CheckedLines& lines, int reelCount) const;
     int64_t PayoutOf(const Run& run, int reelCount) const;
     // Inlined, since every line of every window passes through them: half the cost of a spin.
     [[gnu::always_inline]] bool Extend(Run& run, int icon) const;

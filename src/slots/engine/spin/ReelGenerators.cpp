@@ -32,41 +32,78 @@ void BaseReelGenerator::Generate(ReelMatrix& reels, ReelMatrix& lockIcons, const
     if (reelPos_.size() != layout.Rows.size()) isCachedPos_ = false;
     if (!isCachedPos_) reelPos_.assign(layout.Rows.size(), 0);
 
+    const bool keptCellsTakeIcons = KeptCellsTakeIcons();
+    if (reels.HasShape(layout.Rows) && lockIcons.HasShape(layout.Rows)) {
+        // Each reel's cells follow the last one's, so the grids are walked rather than looked up for each reel.
+        int* cells = reels.Cells().data();
+        const int* locks = lockIcons.Cells().data();
+        for (int reel = 0; reel < layout.ReelCount(); ++reel) {
+            const int rows = layout.Rows[reel];
+            if (mode.IsReelLocked(reel, layout.ReelCount())) {
+                std::fill_n(cells, rows, kEmptyIcon);
+            } else {
+                FillReel(reel, rows, layout.Strips[reel], keptCellsTakeIcons, cells, locks);
+            }
+            cells += rows;
+            locks += rows;
+        }
+        isCachedPos_ = true;
+        return;
+    }
     for (int reel = 0; reel < layout.ReelCount(); ++reel) {
         if (mode.IsReelLocked(reel, layout.ReelCount())) {
             std::ranges::fill(reels[reel], kEmptyIcon);
         } else {
-            GenerateReel(reel, layout.Rows[reel], layout.Strips[reel], reels, lockIcons);
+            GenerateReel(reel, layout.Rows[reel], layout.Strips[reel], keptCellsTakeIcons, reels, lockIcons);
         }
     }
     isCachedPos_ = true;
 }
 
-void BaseReelGenerator::GenerateReel(int reel, int rows, std::span<const int> strip, ReelMatrix& reels,
-                                     const ReelMatrix& lockIcons) {
+void BaseReelGenerator::GenerateReel(int reel, int rows, std::span<const int> strip, bool keptCellsTakeIcons,
+                                     ReelMatrix& reels, const ReelMatrix& lockIcons) {
     const auto length = static_cast<int>(strip.size());
     int& position = reelPos_[reel];
     if (!isCachedPos_) position = GetReelPosition(length);
 
-    const bool keptCellsTakeIcons = KeptCellsTakeIcons();
-    const auto fill = [&](auto&& cell, auto&& lock) {
-        for (int row = rows - 1; row >= 0; --row) {
-            if (position < 0 || position >= length) position = (position % length + length) % length;
-            if (lock(row) != 1) {
-                cell(row) = strip[position++];
-            } else if (keptCellsTakeIcons) {
-                ++position;
-            }
-        }
-    };
     // Each reel is looked up once; only a grid too small for the window goes cell by cell, to throw where `At` does.
     const std::span<int> cells = reels[reel];
     const std::span<const int> locks = lockIcons[reel];
     if (std::ssize(cells) >= rows && std::ssize(locks) >= rows) {
-        fill([&](int row) -> int& { return cells[row]; }, [&](int row) { return locks[row]; });
-    } else {
-        fill([&](int row) -> int& { return reels.At(reel, row); }, [&](int row) { return lockIcons.At(reel, row); });
+        FillCells(position, rows, strip, keptCellsTakeIcons, cells.data(), locks.data());
+        return;
     }
+    for (int row = rows - 1; row >= 0; --row) {
+        if (position < 0 || position >= length) position = (position % length + length) % length;
+        if (lockIcons.At(reel, row) != 1) {
+            reels.At(reel, row) = strip[position++];
+        } else if (keptCellsTakeIcons) {
+            ++position;
+        }
+    }
+}
+
+void BaseReelGenerator::FillReel(int reel, int rows, std::span<const int> strip, bool keptCellsTakeIcons, int* cells,
+                                 const int* locks) {
+    int& position = reelPos_[reel];
+    if (!isCachedPos_) position = GetReelPosition(static_cast<int>(strip.size()));
+    FillCells(position, rows, strip, keptCellsTakeIcons, cells, locks);
+}
+
+void BaseReelGenerator::FillCells(int& position, int rows, std::span<const int> strip, bool keptCellsTakeIcons,
+                                  int* cells, const int* locks) {
+    const auto length = static_cast<int>(strip.size());
+    // The strip's place is kept apart from the cells while they are written, so that it stays in a register.
+    int at = position;
+    for (int row = rows - 1; row >= 0; --row) {
+        if (at < 0 || at >= length) at = (at % length + length) % length;
+        if (locks[row] != 1) {
+            cells[row] = strip[at++];
+        } else if (keptCellsTakeIcons) {
+            ++at;
+        }
+    }
+    position = at;
 }
 
 int BaseReelGenerator::GetReelPosition(int stripLength) {

@@ -138,7 +138,7 @@ void SpinController::EvaluateWindow(const SpinRequest& request, SpinStepModel& s
     const BaseAdditionalConfig& config = balance_->AdditionalConfig;
     step.Reels = slotReels_;
     step.LockedReels.assign(request.Mode.LockedReels.begin(), request.Mode.LockedReels.end());
-    step.IconMap = IconsMapModel(slotReels_, config.SpecialIcons.SameIcons);
+    step.IconMap.Reset(slotReels_, config.SpecialIcons.SameIcons);
 
     // Listing the cells allocates, so a window without the wild is not asked for them.
     if (config.SpecialMechanics.Wild_3x3() && step.IconMap.ContainsAnyKey(config.SpecialIcons.Wild3x3Icons)) {

@@ -34,7 +34,7 @@ public:
     /// Bounds the work of one spin: a cascade that wins on every window stops here.
     static constexpr int kMaxSteps = 50;
     /// The steps that a spin has room for before its list grows.
-    static constexpr int kStepsReserved = 4;
+    static constexpr int kStepsReserved = 8;
 
     /// For the open slot, with the streams in the player file of `promoId`. Throws while no slot is loaded.
     explicit SpinController(std::string promoId);
