@@ -24,12 +24,19 @@ constexpr std::u32string_view kNumerals = U"0123456789,.";
 
 /// A layer of a glyph, cut to its ink and an empty pixel around it, which keeps its neighbours on the page from
 /// bleeding in when it is drawn between pixels.
+///
+/// It is kept in a byte a pixel where it can be: a backing is white, and the face of a style without a bevel has one
+/// colour a row, so how much of each pixel is covered says the rest. Only a bevelled face keeps all four bytes.
 struct Piece {
     GlyphLayer Layer;
-    Bitmap Picture;     ///< none when the layer is empty
-    glm::ivec2 Corner;  ///< its upper left in the whole layer
+    glm::ivec2 Size{0};             ///< none when the layer is empty
+    glm::ivec2 Corner{0};           ///< its upper left in the whole layer, and later on its page
+    std::vector<uint8_t> Coverage;  ///< row by row, for a white or a flat layer
+    std::vector<Color> Rows;        ///< a flat face's colour on each row; empty when white
+    std::vector<Pixel> Pixels;      ///< row by row, for a bevelled face
 
-    static Piece Cut(GlyphLayer layer, const Bitmap& whole) {
+    /// `whole` is the layer as painted; `art` has what it was painted from.
+    static Piece Cut(GlyphLayer layer, const Bitmap& whole, const GlyphArt& art) {
         glm::ivec2 min(whole.Width, whole.Height), max(-1);
         for (int y = 0; y < whole.Height; ++y) {
             for (int x = 0; x < whole.Width; ++x) {
@@ -38,28 +45,68 @@ struct Piece {
                 max = glm::max(max, glm::ivec2(x, y));
             }
         }
-        if (max.x < 0) return {layer, {}, {}};
+        if (max.x < 0) return {.Layer = layer};
         min = glm::max(min - 1, glm::ivec2(0));
         max = glm::min(max + 1, glm::ivec2(whole.Width, whole.Height) - 1);
-        Bitmap picture(max.x - min.x + 1, max.y - min.y + 1);
-        for (int y = 0; y < picture.Height; ++y) {
-            std::copy_n(&whole.Pixels[static_cast<size_t>(min.y + y) * whole.Width + min.x], picture.Width,
-                        &picture.At(0, y));
+        Piece piece{.Layer = layer, .Size = max - min + 1, .Corner = min};
+        const auto area = static_cast<size_t>(piece.Size.x) * piece.Size.y;
+        const auto each = [&](auto&& take) {
+            for (int y = 0; y < piece.Size.y; ++y) {
+                for (int x = 0; x < piece.Size.x; ++x) take(min.x + x, min.y + y);
+            }
+        };
+        if (layer != GlyphLayer::Face) {
+            piece.Coverage.reserve(area);
+            each([&](int x, int y) { piece.Coverage.push_back(whole.At(x, y).A); });
+        } else if (art.IsFaceFlat()) {
+            piece.Coverage.reserve(area);
+            each([&](int x, int y) { piece.Coverage.push_back(art.CoverageAt(x, y)); });
+            for (int y = 0; y < piece.Size.y; ++y) piece.Rows.push_back(art.FillAt(min.y + y));
+        } else {
+            piece.Pixels.reserve(area);
+            each([&](int x, int y) { piece.Pixels.push_back(whole.At(x, y)); });
         }
-        return {layer, std::move(picture), min};
+        return piece;
+    }
+
+    /// The pixel as it was painted.
+    Pixel At(int x, int y) const {
+        const size_t i = static_cast<size_t>(y) * Size.x + x;
+        if (!Pixels.empty()) return Pixels[i];
+        const uint8_t coverage = Coverage[i];
+        if (Rows.empty()) return {coverage, coverage, coverage, coverage};
+        return coverage == 0 ? Pixel{} : GlyphArt::FlatPixel(Rows[y], coverage);
     }
 };
 }  // namespace
 
 /// Filled from the bottom of its skyline up: each picture goes where its top will be lowest, so pictures of many sizes
-/// leave few gaps.
+/// leave few gaps. It keeps only its pieces, and makes the picture of the whole page when a texture is made of it.
 class GlyphAtlas::Page final : public Image {
 public:
-    explicit Page(int side) : bitmap_(side, side), skyline_{{.Left = 0, .Top = 0, .Width = side}} {}
+    explicit Page(int side) : side_(side), skyline_{{.Left = 0, .Top = 0, .Width = side}} {}
 
-    int Width() const override { return bitmap_.Width; }
-    std::vector<Bitmap> Levels() const override { return {bitmap_}; }
+    int Width() const override { return side_; }
+    std::vector<Bitmap> Levels() const override {
+        Bitmap page(side_, side_);
+        for (const Piece& piece : pieces_) {
+            for (int y = 0; y < piece.Size.y; ++y) {
+                Pixel* const row = &page.At(piece.Corner.x, piece.Corner.y + y);
+                for (int x = 0; x < piece.Size.x; ++x) row[x] = piece.At(x, y);
+            }
+        }
+        return {std::move(page)};
+    }
     int Revision() const override { return revision_; }
+
+    size_t KeptBytes() const {
+        size_t bytes = 0;
+        for (const Piece& piece : pieces_) {
+            bytes += piece.Coverage.capacity() + piece.Rows.capacity() * sizeof(Color) +
+                     piece.Pixels.capacity() * sizeof(Pixel);
+        }
+        return bytes;
+    }
 
     /// Finds room for all the pictures of the sizes, and gives their upper left corners; or takes none.
     std::optional<std::vector<glm::ivec2>> Reserve(const std::vector<glm::ivec2>& sizes) {
@@ -76,15 +123,14 @@ public:
         return corners;
     }
 
-    /// Copies the picture in, and gives its texture coordinates.
-    Rect Put(const Bitmap& picture, glm::ivec2 corner) {
-        for (int y = 0; y < picture.Height; ++y) {
-            std::copy_n(&picture.Pixels[static_cast<size_t>(y) * picture.Width], picture.Width,
-                        &bitmap_.At(corner.x, corner.y + y));
-        }
+    /// Takes the piece in at `corner`, and gives its texture coordinates.
+    Rect Put(Piece piece, glm::ivec2 corner) {
+        piece.Corner = corner;
+        const Vec2 side(static_cast<float>(side_));
+        const Rect uvs = Rect::FromSize(Vec2(corner) / side, Vec2(piece.Size) / side);
+        pieces_.push_back(std::move(piece));
         ++revision_;
-        const Vec2 side(static_cast<float>(Width()));
-        return Rect::FromSize(Vec2(corner) / side, Vec2(picture.Width, picture.Height) / side);
+        return uvs;
     }
 
 private:
@@ -136,7 +182,8 @@ private:
         }
     }
 
-    Bitmap bitmap_;
+    int side_;
+    std::vector<Piece> pieces_;
     std::vector<Segment> skyline_;
     int revision_ = 0;
 };
@@ -199,6 +246,12 @@ const Glyph* GlyphAtlas::StandIn(const TextStyle& style, char32_t letter, int em
     return nearest;
 }
 
+size_t GlyphAtlas::KeptBytes() const {
+    size_t bytes = 0;
+    for (const auto& page : pages_) bytes += page->KeptBytes();
+    return bytes;
+}
+
 int GlyphAtlas::StepFor(float emPixels) {
     return *std::lower_bound(kEmSteps.begin(), kEmSteps.end() - 1, emPixels);
 }
@@ -222,7 +275,7 @@ Glyph GlyphAtlas::PaintNow(const TextStyle& style, char32_t letter, int emPixels
 
     std::vector<Piece> pieces;
     const auto add = [&](GlyphLayer layer, const Bitmap& picture) {
-        if (Piece piece = Piece::Cut(layer, picture); piece.Picture.Width > 0) pieces.push_back(std::move(piece));
+        if (Piece piece = Piece::Cut(layer, picture, art); piece.Size.x > 0) pieces.push_back(std::move(piece));
     };
     if (style.Shadow.IsUsed()) add(GlyphLayer::Shadow, art.Backing(style.Shadow));
     if (style.Rim.IsUsed()) add(GlyphLayer::Rim, art.Backing(style.Rim));
@@ -231,7 +284,7 @@ Glyph GlyphAtlas::PaintNow(const TextStyle& style, char32_t letter, int emPixels
 
     // The layers lie on one page, so that a label stays in one batch.
     std::vector<glm::ivec2> sizes;
-    for (const Piece& piece : pieces) sizes.emplace_back(piece.Picture.Width, piece.Picture.Height);
+    for (const Piece& piece : pieces) sizes.push_back(piece.Size);
     Page* page = nullptr;
     std::optional<std::vector<glm::ivec2>> corners;
     for (auto candidate = pages_.rbegin(); candidate != pages_.rend() && !corners; ++candidate) {
@@ -251,7 +304,7 @@ Glyph GlyphAtlas::PaintNow(const TextStyle& style, char32_t letter, int emPixels
     for (size_t i = 0; i < pieces.size(); ++i) {
         const auto layer = static_cast<size_t>(pieces[i].Layer);
         glyph.Boxes[layer] = art.Box(pieces[i].Corner, sizes[i]);
-        glyph.Uvs[layer] = page->Put(pieces[i].Picture, (*corners)[i]);
+        glyph.Uvs[layer] = page->Put(std::move(pieces[i]), (*corners)[i]);
     }
     return glyph;
 }

@@ -59,6 +59,9 @@ public:
     static int StepFor(float emPixels);
     Sheet& SheetAt(const Asset<TextStyle>& style, int step);
 
+    /// What the pages keep of their glyphs, in bytes.
+    size_t KeptBytes() const;
+
 private:
     class Page;
 
