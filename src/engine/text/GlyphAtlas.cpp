@@ -19,6 +19,9 @@ constexpr std::array kEmSteps{12, 16, 20, 26, 34, 44, 56, 72, 96, 112, 128, 144,
 /// The size of a glyph that is painted to stand in for a larger one when the style has the letter at no size yet. It
 /// costs a tenth or less of the large one, and is blurred for the few frames until that is painted.
 constexpr int kQuickStep = 44;
+/// How long a glyph stays when it is not drawn, and how often the atlas looks, in frames.
+constexpr uint64_t kForgetAfter = 10 * 60 * Clock::kFramesPerSecond;
+constexpr uint64_t kForgettingPeriod = 10 * Clock::kFramesPerSecond;
 /// What a number is written with.
 constexpr std::u32string_view kNumerals = U"0123456789,.";
 
@@ -133,6 +136,12 @@ public:
         return uvs;
     }
 
+    /// Lets go of the piece whose texture coordinates begin at `uvs`. Its room on the page is not filled again.
+    void Drop(Vec2 uvs) {
+        const glm::ivec2 corner(glm::round(uvs * static_cast<float>(side_)));
+        std::erase_if(pieces_, [corner](const Piece& piece) { return piece.Corner == corner; });
+    }
+
 private:
     /// A stretch of the top edge of what is filled, left to right; together they span the page.
     struct Segment {
@@ -192,8 +201,12 @@ GlyphAtlas::Sheet::Sheet(GlyphAtlas& atlas, Asset<TextStyle> style, int emPixels
     : atlas_(atlas), style_(std::move(style)), emPixels_(emPixels) {}
 
 const Glyph& GlyphAtlas::Sheet::operator[](char32_t letter) {
+    atlas_.ForgetUnused();
     atlas_.PaintAhead();
-    if (const Glyph* const painted = Find(letter)) return *painted;
+    if (const Glyph* const painted = Find(letter)) {
+        painted->LastDrawn = Clock::Frame();
+        return *painted;
+    }
     atlas_.neededFrame_ = Clock::Frame();
     if (!hasShownADigit_ && letter >= U'0' && letter <= U'9') {
         hasShownADigit_ = true;
@@ -202,7 +215,10 @@ const Glyph& GlyphAtlas::Sheet::operator[](char32_t letter) {
         }
     }
     if (!atlas_.MayPaint()) {
-        if (const Glyph* const standIn = atlas_.StandIn(*style_, letter, emPixels_)) return *standIn;
+        if (const Glyph* const standIn = atlas_.StandIn(*style_, letter, emPixels_)) {
+            standIn->LastDrawn = Clock::Frame();
+            return *standIn;
+        }
         if (emPixels_ > kQuickStep) {
             Sheet& quick = atlas_.SheetAt(style_, kQuickStep);
             return quick.glyphs_.emplace(letter, atlas_.Paint(*style_, letter, kQuickStep)).first->second;
@@ -231,6 +247,25 @@ void GlyphAtlas::PaintAhead() {
         if (sheet->Find(letter)) continue;
         sheet->glyphs_.emplace(letter, Paint(*sheet->style_, letter, sheet->emPixels_));
         return;
+    }
+}
+
+void GlyphAtlas::ForgetUnused() {
+    const uint64_t now = Clock::Frame();
+    if (now < forgottenFrame_ + kForgettingPeriod) return;
+    forgottenFrame_ = now;
+    for (auto& [key, sheet] : sheets_) {
+        std::erase_if(sheet.glyphs_, [&](const auto& entry) {
+            const Glyph& glyph = entry.second;
+            if (glyph.LastDrawn + kForgetAfter > now) return false;
+            const auto page = std::ranges::find_if(pages_, [&](const auto& kept) { return kept.get() == glyph.Page; });
+            for (const Rect& uvs : glyph.Uvs) {
+                if (page != pages_.end() && uvs.Size().x > 0) (*page)->Drop(uvs.Min);
+            }
+            // A digit that is shown again paints the others ahead again.
+            if (entry.first >= U'0' && entry.first <= U'9') sheet.hasShownADigit_ = false;
+            return true;
+        });
     }
 }
 
@@ -300,7 +335,7 @@ Glyph GlyphAtlas::PaintNow(const TextStyle& style, char32_t letter, int emPixels
         corners = page->Reserve(sizes);
     }
 
-    Glyph glyph{.Page = page};
+    Glyph glyph{.Page = page, .LastDrawn = Clock::Frame()};
     for (size_t i = 0; i < pieces.size(); ++i) {
         const auto layer = static_cast<size_t>(pieces[i].Layer);
         glyph.Boxes[layer] = art.Box(pieces[i].Corner, sizes[i]);

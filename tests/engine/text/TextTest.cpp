@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/Clock.h"
 #include "engine/content/Resources.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/FrameBuilder.h"
@@ -193,6 +194,37 @@ TEST_F(TextTest, ALabelThatShowsADigitHasTheOthersPaintedAheadAGlyphAFrame) {
         EXPECT_EQ(painted(), before + 1);
     }
     EXPECT_EQ(painted(), 12);
+}
+
+TEST_F(TextTest, AGlyphNotDrawnForTenMinutesIsLetGoOfAndPaintedAgainWhenItIsNeeded) {
+    FrameBuilder frame;
+    label_->SetText("WIN 42");
+    GlyphAtlas::Sheet& sheet = Service<GlyphAtlas>().SheetAt(label_->Style, GlyphAtlas::StepFor(50));
+    const auto has = [&](std::u32string_view letters) {
+        return std::ranges::all_of(letters, [&](char32_t letter) { return sheet.Find(letter); });
+    };
+    const auto drawn = [&](std::u32string_view letters) {
+        return [&, letters] {
+            frame.Build();
+            return has(letters);
+        };
+    };
+    ASSERT_TRUE(WaitUntil(drawn(U"WIN42")));
+    const size_t whole = Service<GlyphAtlas>().KeptBytes();
+
+    label_->SetText("42");
+    for (int second = 0; second < 11 * 60; ++second) {
+        Step(Clock::kFramesPerSecond);
+        frame.Build();
+    }
+    EXPECT_TRUE(has(U"42")) << "a glyph on screen was let go of";
+    EXPECT_FALSE(sheet.Find(U'W') || sheet.Find(U'I') || sheet.Find(U'N'));
+    const size_t left = Service<GlyphAtlas>().KeptBytes();
+    EXPECT_LT(left, whole);
+
+    label_->SetText("WIN 42");
+    EXPECT_TRUE(WaitUntil(drawn(U"WIN42")));
+    EXPECT_GT(Service<GlyphAtlas>().KeptBytes(), left);
 }
 
 TEST_F(TextTest, TheGlyphAtlasPacksEverySizeTightlyWithoutOverlaps) {
