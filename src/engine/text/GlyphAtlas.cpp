@@ -214,7 +214,7 @@ const Glyph& GlyphAtlas::Sheet::operator[](char32_t letter) {
             if (numeral != letter && !Find(numeral)) atlas_.ahead_.emplace_back(this, numeral);
         }
     }
-    if (!atlas_.MayPaint()) {
+    if (!atlas_.MayPaint(emPixels_)) {
         if (const Glyph* const standIn = atlas_.StandIn(*style_, letter, emPixels_)) {
             standIn->LastDrawn = Clock::Frame();
             return *standIn;
@@ -232,9 +232,21 @@ const Glyph* GlyphAtlas::Sheet::Find(char32_t letter) const {
     return entry == glyphs_.end() ? nullptr : &entry->second;
 }
 
-bool GlyphAtlas::MayPaint() {
+bool GlyphAtlas::MayPaint(int emPixels) {
     if (std::exchange(paintingFrame_, Clock::Frame()) != paintingFrame_) paintedSeconds_ = 0;
-    return paintedSeconds_ < kPaintingAllowance;
+    return paintedSeconds_ == 0 || paintedSeconds_ + ExpectedSeconds(emPixels) <= kPaintingAllowance;
+}
+
+double GlyphAtlas::ExpectedSeconds(int emPixels) const {
+    if (longestPaint_.empty()) return 0;
+    auto nearest = longestPaint_.lower_bound(emPixels);
+    if (nearest == longestPaint_.end() || (nearest->first != emPixels && nearest != longestPaint_.begin() &&
+                                           emPixels - std::prev(nearest)->first < nearest->first - emPixels)) {
+        --nearest;
+    }
+    // The work grows with the glyph's area.
+    const double scale = static_cast<double>(emPixels) / nearest->first;
+    return nearest->second * scale * scale;
 }
 
 void GlyphAtlas::PaintAhead() {
@@ -296,11 +308,14 @@ GlyphAtlas::Sheet& GlyphAtlas::SheetAt(const Asset<TextStyle>& style, int step) 
 }
 
 Glyph GlyphAtlas::Paint(const TextStyle& style, char32_t letter, int emPixels) {
-    MayPaint();  // starts the frame's count
+    MayPaint(emPixels);  // starts the frame's count
     // By the clock of the machine, not of the game: what is shared out is the frame's real time.
     const auto begin = std::chrono::steady_clock::now();
     Glyph glyph = PaintNow(style, letter, emPixels);
-    paintedSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    paintedSeconds_ += seconds;
+    double& longest = longestPaint_[emPixels];
+    longest = std::max(seconds, 0.9 * longest);  // so that a paint that was held up is forgotten in time
     return glyph;
 }
 

@@ -71,8 +71,12 @@ private:
 
     Glyph Paint(const TextStyle& style, char32_t letter, int emPixels);
     Glyph PaintNow(const TextStyle& style, char32_t letter, int emPixels);
-    /// Whether this frame may still paint; if not, the glyph at the size nearest `emPixels` that is painted already.
-    bool MayPaint();
+    /// Whether this frame may still paint a glyph of `emPixels`: the first one, or one that the allowance has room for
+    /// by what glyphs of that size have taken before.
+    bool MayPaint(int emPixels);
+    /// What painting a glyph of `emPixels` may take, by the longest that one of that size or the nearest took lately.
+    double ExpectedSeconds(int emPixels) const;
+    /// The glyph at the size nearest `emPixels` that is painted already.
     const Glyph* StandIn(const TextStyle& style, char32_t letter, int emPixels) const;
     /// Paints the first glyph that waits to be painted ahead, in a frame's first call, unless the frame before lacked
     /// a glyph.
@@ -83,7 +87,8 @@ private:
     std::map<std::pair<const TextStyle*, int>, Sheet> sheets_;
     std::vector<std::shared_ptr<Page>> pages_;
     uint64_t paintingFrame_ = 0;
-    double paintedSeconds_ = 0;  // in that frame
+    double paintedSeconds_ = 0;           // in that frame
+    std::map<int, double> longestPaint_;  // seconds, by size
     std::deque<std::pair<Sheet*, char32_t>> ahead_;
     uint64_t aheadFrame_ = 0;      // when it last painted one
     uint64_t neededFrame_ = 0;     // when a sheet last lacked a glyph
