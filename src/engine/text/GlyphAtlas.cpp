@@ -224,7 +224,9 @@ const Glyph& GlyphAtlas::Sheet::operator[](char32_t letter) {
             return quick.glyphs_.emplace(letter, atlas_.Paint(*style_, letter, kQuickStep)).first->second;
         }
     }
-    return glyphs_.emplace(letter, atlas_.Paint(*style_, letter, emPixels_)).first->second;
+    Glyph& glyph = glyphs_.emplace(letter, atlas_.Paint(*style_, letter, emPixels_)).first->second;
+    atlas_.hasPaintedALack_ = true;
+    return glyph;
 }
 
 const Glyph* GlyphAtlas::Sheet::Find(char32_t letter) const {
@@ -233,8 +235,13 @@ const Glyph* GlyphAtlas::Sheet::Find(char32_t letter) const {
 }
 
 bool GlyphAtlas::MayPaint(int emPixels) {
-    if (std::exchange(paintingFrame_, Clock::Frame()) != paintingFrame_) paintedSeconds_ = 0;
-    return paintedSeconds_ == 0 || paintedSeconds_ + ExpectedSeconds(emPixels) <= kPaintingAllowance;
+    if (std::exchange(paintingFrame_, Clock::Frame()) != paintingFrame_) {
+        paintedSeconds_ = 0;
+        hasPaintedALack_ = false;
+    }
+    // A glyph painted ahead does not hold up the first that the frame lacks.
+    if (!hasPaintedALack_) return paintedSeconds_ < kPaintingAllowance;
+    return paintedSeconds_ + ExpectedSeconds(emPixels) <= kPaintingAllowance;
 }
 
 double GlyphAtlas::ExpectedSeconds(int emPixels) const {

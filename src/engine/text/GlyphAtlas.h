@@ -71,8 +71,8 @@ private:
 
     Glyph Paint(const TextStyle& style, char32_t letter, int emPixels);
     Glyph PaintNow(const TextStyle& style, char32_t letter, int emPixels);
-    /// Whether this frame may still paint a glyph of `emPixels`: the first one, or one that the allowance has room for
-    /// by what glyphs of that size have taken before.
+    /// Whether this frame may still paint a glyph of `emPixels`: the first that a label lacks while the allowance
+    /// lasts, and after it one that the allowance has room for by what glyphs of that size have taken lately.
     bool MayPaint(int emPixels);
     /// What painting a glyph of `emPixels` may take, by the longest that one of that size or the nearest took lately.
     double ExpectedSeconds(int emPixels) const;
@@ -88,6 +88,7 @@ private:
     std::vector<std::shared_ptr<Page>> pages_;
     uint64_t paintingFrame_ = 0;
     double paintedSeconds_ = 0;           // in that frame
+    bool hasPaintedALack_ = false;        // in that frame: a glyph that a label lacked, not one painted ahead
     std::map<int, double> longestPaint_;  // seconds, by size
     std::deque<std::pair<Sheet*, char32_t>> ahead_;
     uint64_t aheadFrame_ = 0;      // when it last painted one
