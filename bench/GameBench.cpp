@@ -108,6 +108,9 @@ public:
 
     /// The longest frame's work since the last call, in milliseconds.
     double TakeLongestFrame() { return std::exchange(longestFrame_, 0.0); }
+    /// The most processor time that a frame's work took on the main thread since the last call, in milliseconds: on a
+    /// busy machine the clock also counts the time that the thread waited for a core.
+    double TakeBusiestFrame() { return std::exchange(busiestFrame_, 0.0); }
     /// Of all frames, and of those whose work took longer than the budget of the longest.
     int64_t FrameCount() const { return frameCount_; }
     int64_t SlowFrames() const { return slowFrames_; }
@@ -115,10 +118,12 @@ public:
     std::vector<double> TakeFrames() { return std::exchange(frames_, {}); }
 
     void Frame() {
+        const double cpuBegin = ThreadMilliseconds();
         const auto begin = Clock::now();
         application_.Runtime().Step();
         builder_.Build();
         const double milliseconds = Seconds(Clock::now() - begin) * 1e3;
+        busiestFrame_ = std::max(busiestFrame_, ThreadMilliseconds() - cpuBegin);
         longestFrame_ = std::max(longestFrame_, milliseconds);
         slowFrames_ += milliseconds > kFrameBudget;
         ++frameCount_;
@@ -212,6 +217,7 @@ private:
     Engine::FrameBuilder builder_;
     std::vector<double> frames_;
     double longestFrame_ = 0;
+    double busiestFrame_ = 0;
     int64_t frameCount_ = 0;
     int64_t slowFrames_ = 0;
     std::vector<std::pair<std::weak_ptr<const Engine::Image>, double>> textureBytes_;
@@ -303,8 +309,8 @@ void BigWinFrame(benchmark::State& state) {
 BENCHMARK(BigWinFrame)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 /// 10,000 spins over 100 visits to the machine of 100 spins each, which are 200 scene changes. Measures what the heap
-/// grows by after the first visit (budget 5 MB), the heap and textures in the slot (250 MB), and the longest frame's
-/// work once a scene has opened (8 ms).
+/// grows by after the first visit (budget 2 MB), the heap and textures in the slot (250 MB), and the longest frame's
+/// work once a scene has opened (4 ms), by the clock and by the main thread's processor time.
 void LongEvening(benchmark::State& state) {
     for (auto _ : state) {
         const auto spinsAVisit = static_cast<int>(state.range(1));
@@ -319,13 +325,16 @@ void LongEvening(benchmark::State& state) {
         double heapAfterFirstVisit = 0;
         double heapAfterTenthVisit = 0;
         double longestFrame = 0;
+        double busiestFrame = 0;
         double heapInSlot = 0;
         double texturesInSlot = 0;
         for (int visit = 0; visit < visits; ++visit) {
             OpenSlot(game);
             game.TakeLongestFrame();
+            game.TakeBusiestFrame();
             Play(game, spinsAVisit, true, true, kEvening);
             longestFrame = std::max(longestFrame, game.TakeLongestFrame());
+            busiestFrame = std::max(busiestFrame, game.TakeBusiestFrame());
             if (visit == 0) {
                 heapInSlot = HeapMegabytes();
                 texturesInSlot = game.TextureMegabytes();
@@ -340,6 +349,7 @@ void LongEvening(benchmark::State& state) {
         state.counters["growth_MB"] = HeapMegabytes() - heapAfterFirstVisit;
         state.counters["growth_after_10_MB"] = HeapMegabytes() - heapAfterTenthVisit;
         state.counters["longest_frame_ms"] = longestFrame;
+        state.counters["longest_frame_cpu_ms"] = busiestFrame;
         state.counters["frames"] = static_cast<double>(game.FrameCount() - framesBefore);
         state.counters["frames_over_8ms"] = static_cast<double>(game.SlowFrames() - slowBefore);
     }

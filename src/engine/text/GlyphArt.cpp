@@ -87,24 +87,35 @@ Rect GlyphArt::Box(glm::ivec2 corner, glm::ivec2 size) const {
 }
 
 Bitmap GlyphArt::Face() const {
-    const float capHeight = style_.Font->CapHeight() * em_;
     const Vec2 bevel = kTowardsLight * (style_.Bevel * em_);
 
     Bitmap face(ink_.Width, ink_.Height);
     for (int y = 0; y < ink_.Height; ++y) {
-        const Color fill = GradientAt(style_.Gradient, 1 - (ink_.Pen.y - y - 0.5f) / capHeight);
+        const Color fill = FillAt(y);
         for (int x = 0; x < ink_.Width; ++x) {
             const float coverage = ink_.Values[y * ink_.Width + x];
             if (coverage == 0) continue;
-            Color color = fill;
-            if (style_.Bevel > 0) {
-                color = Overlay(color, style_.BevelShade, 1 - InkAt(Vec2(x, y) - bevel));
-                color = Overlay(color, style_.BevelLight, 1 - InkAt(Vec2(x, y) + bevel));
+            if (IsFaceFlat()) {
+                face.At(x, y) = FlatPixel(fill, CoverageAt(x, y));
+                continue;
             }
+            Color color = fill;
+            color = Overlay(color, style_.BevelShade, 1 - InkAt(Vec2(x, y) - bevel));
+            color = Overlay(color, style_.BevelLight, 1 - InkAt(Vec2(x, y) + bevel));
             face.At(x, y) = Pixel::Premultiplied(color.WithAlpha(color.A * coverage));
         }
     }
     return face;
+}
+
+Color GlyphArt::FillAt(int y) const {
+    const float capHeight = style_.Font->CapHeight() * em_;
+    return GradientAt(style_.Gradient, 1 - (ink_.Pen.y - static_cast<float>(y) - 0.5f) / capHeight);
+}
+
+uint8_t GlyphArt::CoverageAt(int x, int y) const {
+    // The font gives whole steps of 1/255, so this is exact.
+    return static_cast<uint8_t>(ink_.Values[static_cast<size_t>(y) * ink_.Width + x] * 255 + 0.5f);
 }
 
 Bitmap GlyphArt::Backing(const TextLayer& layer) const {

@@ -23,6 +23,16 @@ public:
     /// The letter itself, with its gradient and bevel.
     Bitmap Face() const;
 
+    /// A face without a bevel has one colour a row, so it can be kept as how much each pixel is covered.
+    bool IsFaceFlat() const { return style_.Bevel <= 0; }
+    /// The face's colour on a row.
+    Color FillAt(int y) const;
+    /// How much a pixel is covered, in the font's steps: the face of a flat style is `FlatPixel(FillAt(y), this)`.
+    uint8_t CoverageAt(int x, int y) const;
+    static Pixel FlatPixel(Color fill, uint8_t coverage) {
+        return Pixel::Premultiplied(fill.WithAlpha(fill.A * (static_cast<float>(coverage) / 255.f)));
+    }
+
     /// A layer behind the letter, in white.
     Bitmap Backing(const TextLayer& layer) const;
 

@@ -19,17 +19,27 @@ constexpr std::array kEmSteps{12, 16, 20, 26, 34, 44, 56, 72, 96, 112, 128, 144,
 /// The size of a glyph that is painted to stand in for a larger one when the style has the letter at no size yet. It
 /// costs a tenth or less of the large one, and is blurred for the few frames until that is painted.
 constexpr int kQuickStep = 44;
+/// How long a glyph stays when it is not drawn, and how often the atlas looks, in frames.
+constexpr uint64_t kForgetAfter = 10 * 60 * Clock::kFramesPerSecond;
+constexpr uint64_t kForgettingPeriod = 10 * Clock::kFramesPerSecond;
 /// What a number is written with.
 constexpr std::u32string_view kNumerals = U"0123456789,.";
 
 /// A layer of a glyph, cut to its ink and an empty pixel around it, which keeps its neighbours on the page from
 /// bleeding in when it is drawn between pixels.
+///
+/// It is kept in a byte a pixel where it can be: a backing is white, and the face of a style without a bevel has one
+/// colour a row, so how much of each pixel is covered says the rest. Only a bevelled face keeps all four bytes.
 struct Piece {
     GlyphLayer Layer;
-    Bitmap Picture;     ///< none when the layer is empty
-    glm::ivec2 Corner;  ///< its upper left in the whole layer
+    glm::ivec2 Size{0};             ///< none when the layer is empty
+    glm::ivec2 Corner{0};           ///< its upper left in the whole layer, and later on its page
+    std::vector<uint8_t> Coverage;  ///< row by row, for a white or a flat layer
+    std::vector<Color> Rows;        ///< a flat face's colour on each row; empty when white
+    std::vector<Pixel> Pixels;      ///< row by row, for a bevelled face
 
-    static Piece Cut(GlyphLayer layer, const Bitmap& whole) {
+    /// `whole` is the layer as painted; `art` has what it was painted from.
+    static Piece Cut(GlyphLayer layer, const Bitmap& whole, const GlyphArt& art) {
         glm::ivec2 min(whole.Width, whole.Height), max(-1);
         for (int y = 0; y < whole.Height; ++y) {
             for (int x = 0; x < whole.Width; ++x) {
@@ -38,28 +48,68 @@ struct Piece {
                 max = glm::max(max, glm::ivec2(x, y));
             }
         }
-        if (max.x < 0) return {layer, {}, {}};
+        if (max.x < 0) return {.Layer = layer};
         min = glm::max(min - 1, glm::ivec2(0));
         max = glm::min(max + 1, glm::ivec2(whole.Width, whole.Height) - 1);
-        Bitmap picture(max.x - min.x + 1, max.y - min.y + 1);
-        for (int y = 0; y < picture.Height; ++y) {
-            std::copy_n(&whole.Pixels[static_cast<size_t>(min.y + y) * whole.Width + min.x], picture.Width,
-                        &picture.At(0, y));
+        Piece piece{.Layer = layer, .Size = max - min + 1, .Corner = min};
+        const auto area = static_cast<size_t>(piece.Size.x) * piece.Size.y;
+        const auto each = [&](auto&& take) {
+            for (int y = 0; y < piece.Size.y; ++y) {
+                for (int x = 0; x < piece.Size.x; ++x) take(min.x + x, min.y + y);
+            }
+        };
+        if (layer != GlyphLayer::Face) {
+            piece.Coverage.reserve(area);
+            each([&](int x, int y) { piece.Coverage.push_back(whole.At(x, y).A); });
+        } else if (art.IsFaceFlat()) {
+            piece.Coverage.reserve(area);
+            each([&](int x, int y) { piece.Coverage.push_back(art.CoverageAt(x, y)); });
+            for (int y = 0; y < piece.Size.y; ++y) piece.Rows.push_back(art.FillAt(min.y + y));
+        } else {
+            piece.Pixels.reserve(area);
+            each([&](int x, int y) { piece.Pixels.push_back(whole.At(x, y)); });
         }
-        return {layer, std::move(picture), min};
+        return piece;
+    }
+
+    /// The pixel as it was painted.
+    Pixel At(int x, int y) const {
+        const size_t i = static_cast<size_t>(y) * Size.x + x;
+        if (!Pixels.empty()) return Pixels[i];
+        const uint8_t coverage = Coverage[i];
+        if (Rows.empty()) return {coverage, coverage, coverage, coverage};
+        return coverage == 0 ? Pixel{} : GlyphArt::FlatPixel(Rows[y], coverage);
     }
 };
 }  // namespace
 
 /// Filled from the bottom of its skyline up: each picture goes where its top will be lowest, so pictures of many sizes
-/// leave few gaps.
+/// leave few gaps. It keeps only its pieces, and makes the picture of the whole page when a texture is made of it.
 class GlyphAtlas::Page final : public Image {
 public:
-    explicit Page(int side) : bitmap_(side, side), skyline_{{.Left = 0, .Top = 0, .Width = side}} {}
+    explicit Page(int side) : side_(side), skyline_{{.Left = 0, .Top = 0, .Width = side}} {}
 
-    int Width() const override { return bitmap_.Width; }
-    std::vector<Bitmap> Levels() const override { return {bitmap_}; }
+    int Width() const override { return side_; }
+    std::vector<Bitmap> Levels() const override {
+        Bitmap page(side_, side_);
+        for (const Piece& piece : pieces_) {
+            for (int y = 0; y < piece.Size.y; ++y) {
+                Pixel* const row = &page.At(piece.Corner.x, piece.Corner.y + y);
+                for (int x = 0; x < piece.Size.x; ++x) row[x] = piece.At(x, y);
+            }
+        }
+        return {std::move(page)};
+    }
     int Revision() const override { return revision_; }
+
+    size_t KeptBytes() const {
+        size_t bytes = 0;
+        for (const Piece& piece : pieces_) {
+            bytes += piece.Coverage.capacity() + piece.Rows.capacity() * sizeof(Color) +
+                     piece.Pixels.capacity() * sizeof(Pixel);
+        }
+        return bytes;
+    }
 
     /// Finds room for all the pictures of the sizes, and gives their upper left corners; or takes none.
     std::optional<std::vector<glm::ivec2>> Reserve(const std::vector<glm::ivec2>& sizes) {
@@ -76,15 +126,20 @@ public:
         return corners;
     }
 
-    /// Copies the picture in, and gives its texture coordinates.
-    Rect Put(const Bitmap& picture, glm::ivec2 corner) {
-        for (int y = 0; y < picture.Height; ++y) {
-            std::copy_n(&picture.Pixels[static_cast<size_t>(y) * picture.Width], picture.Width,
-                        &bitmap_.At(corner.x, corner.y + y));
-        }
+    /// Takes the piece in at `corner`, and gives its texture coordinates.
+    Rect Put(Piece piece, glm::ivec2 corner) {
+        piece.Corner = corner;
+        const Vec2 side(static_cast<float>(side_));
+        const Rect uvs = Rect::FromSize(Vec2(corner) / side, Vec2(piece.Size) / side);
+        pieces_.push_back(std::move(piece));
         ++revision_;
-        const Vec2 side(static_cast<float>(Width()));
-        return Rect::FromSize(Vec2(corner) / side, Vec2(picture.Width, picture.Height) / side);
+        return uvs;
+    }
+
+    /// Lets go of the piece whose texture coordinates begin at `uvs`. Its room on the page is not filled again.
+    void Drop(Vec2 uvs) {
+        const glm::ivec2 corner(glm::round(uvs * static_cast<float>(side_)));
+        std::erase_if(pieces_, [corner](const Piece& piece) { return piece.Corner == corner; });
     }
 
 private:
@@ -136,7 +191,8 @@ private:
         }
     }
 
-    Bitmap bitmap_;
+    int side_;
+    std::vector<Piece> pieces_;
     std::vector<Segment> skyline_;
     int revision_ = 0;
 };
@@ -145,8 +201,12 @@ GlyphAtlas::Sheet::Sheet(GlyphAtlas& atlas, Asset<TextStyle> style, int emPixels
     : atlas_(atlas), style_(std::move(style)), emPixels_(emPixels) {}
 
 const Glyph& GlyphAtlas::Sheet::operator[](char32_t letter) {
+    atlas_.ForgetUnused();
     atlas_.PaintAhead();
-    if (const Glyph* const painted = Find(letter)) return *painted;
+    if (const Glyph* const painted = Find(letter)) {
+        painted->LastDrawn = Clock::Frame();
+        return *painted;
+    }
     atlas_.neededFrame_ = Clock::Frame();
     if (!hasShownADigit_ && letter >= U'0' && letter <= U'9') {
         hasShownADigit_ = true;
@@ -154,14 +214,19 @@ const Glyph& GlyphAtlas::Sheet::operator[](char32_t letter) {
             if (numeral != letter && !Find(numeral)) atlas_.ahead_.emplace_back(this, numeral);
         }
     }
-    if (!atlas_.MayPaint()) {
-        if (const Glyph* const standIn = atlas_.StandIn(*style_, letter, emPixels_)) return *standIn;
+    if (!atlas_.MayPaint(emPixels_)) {
+        if (const Glyph* const standIn = atlas_.StandIn(*style_, letter, emPixels_)) {
+            standIn->LastDrawn = Clock::Frame();
+            return *standIn;
+        }
         if (emPixels_ > kQuickStep) {
             Sheet& quick = atlas_.SheetAt(style_, kQuickStep);
             return quick.glyphs_.emplace(letter, atlas_.Paint(*style_, letter, kQuickStep)).first->second;
         }
     }
-    return glyphs_.emplace(letter, atlas_.Paint(*style_, letter, emPixels_)).first->second;
+    Glyph& glyph = glyphs_.emplace(letter, atlas_.Paint(*style_, letter, emPixels_)).first->second;
+    atlas_.hasPaintedALack_ = true;
+    return glyph;
 }
 
 const Glyph* GlyphAtlas::Sheet::Find(char32_t letter) const {
@@ -169,9 +234,26 @@ const Glyph* GlyphAtlas::Sheet::Find(char32_t letter) const {
     return entry == glyphs_.end() ? nullptr : &entry->second;
 }
 
-bool GlyphAtlas::MayPaint() {
-    if (std::exchange(paintingFrame_, Clock::Frame()) != paintingFrame_) paintedSeconds_ = 0;
-    return paintedSeconds_ < kPaintingAllowance;
+bool GlyphAtlas::MayPaint(int emPixels) {
+    if (std::exchange(paintingFrame_, Clock::Frame()) != paintingFrame_) {
+        paintedSeconds_ = 0;
+        hasPaintedALack_ = false;
+    }
+    // A glyph painted ahead does not hold up the first that the frame lacks.
+    if (!hasPaintedALack_) return paintedSeconds_ < kPaintingAllowance;
+    return paintedSeconds_ + ExpectedSeconds(emPixels) <= kPaintingAllowance;
+}
+
+double GlyphAtlas::ExpectedSeconds(int emPixels) const {
+    if (longestPaint_.empty()) return 0;
+    auto nearest = longestPaint_.lower_bound(emPixels);
+    if (nearest == longestPaint_.end() || (nearest->first != emPixels && nearest != longestPaint_.begin() &&
+                                           emPixels - std::prev(nearest)->first < nearest->first - emPixels)) {
+        --nearest;
+    }
+    // The work grows with the glyph's area.
+    const double scale = static_cast<double>(emPixels) / nearest->first;
+    return nearest->second * scale * scale;
 }
 
 void GlyphAtlas::PaintAhead() {
@@ -187,6 +269,25 @@ void GlyphAtlas::PaintAhead() {
     }
 }
 
+void GlyphAtlas::ForgetUnused() {
+    const uint64_t now = Clock::Frame();
+    if (now < forgottenFrame_ + kForgettingPeriod) return;
+    forgottenFrame_ = now;
+    for (auto& [key, sheet] : sheets_) {
+        std::erase_if(sheet.glyphs_, [&](const auto& entry) {
+            const Glyph& glyph = entry.second;
+            if (glyph.LastDrawn + kForgetAfter > now) return false;
+            const auto page = std::ranges::find_if(pages_, [&](const auto& kept) { return kept.get() == glyph.Page; });
+            for (const Rect& uvs : glyph.Uvs) {
+                if (page != pages_.end() && uvs.Size().x > 0) (*page)->Drop(uvs.Min);
+            }
+            // A digit that is shown again paints the others ahead again.
+            if (entry.first >= U'0' && entry.first <= U'9') sheet.hasShownADigit_ = false;
+            return true;
+        });
+    }
+}
+
 const Glyph* GlyphAtlas::StandIn(const TextStyle& style, char32_t letter, int emPixels) const {
     const Glyph* nearest = nullptr;
     int nearestGap = 0;
@@ -199,6 +300,12 @@ const Glyph* GlyphAtlas::StandIn(const TextStyle& style, char32_t letter, int em
     return nearest;
 }
 
+size_t GlyphAtlas::KeptBytes() const {
+    size_t bytes = 0;
+    for (const auto& page : pages_) bytes += page->KeptBytes();
+    return bytes;
+}
+
 int GlyphAtlas::StepFor(float emPixels) {
     return *std::lower_bound(kEmSteps.begin(), kEmSteps.end() - 1, emPixels);
 }
@@ -208,11 +315,14 @@ GlyphAtlas::Sheet& GlyphAtlas::SheetAt(const Asset<TextStyle>& style, int step) 
 }
 
 Glyph GlyphAtlas::Paint(const TextStyle& style, char32_t letter, int emPixels) {
-    MayPaint();  // starts the frame's count
+    MayPaint(emPixels);  // starts the frame's count
     // By the clock of the machine, not of the game: what is shared out is the frame's real time.
     const auto begin = std::chrono::steady_clock::now();
     Glyph glyph = PaintNow(style, letter, emPixels);
-    paintedSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    paintedSeconds_ += seconds;
+    double& longest = longestPaint_[emPixels];
+    longest = std::max(seconds, 0.9 * longest);  // so that a paint that was held up is forgotten in time
     return glyph;
 }
 
@@ -222,7 +332,7 @@ Glyph GlyphAtlas::PaintNow(const TextStyle& style, char32_t letter, int emPixels
 
     std::vector<Piece> pieces;
     const auto add = [&](GlyphLayer layer, const Bitmap& picture) {
-        if (Piece piece = Piece::Cut(layer, picture); piece.Picture.Width > 0) pieces.push_back(std::move(piece));
+        if (Piece piece = Piece::Cut(layer, picture, art); piece.Size.x > 0) pieces.push_back(std::move(piece));
     };
     if (style.Shadow.IsUsed()) add(GlyphLayer::Shadow, art.Backing(style.Shadow));
     if (style.Rim.IsUsed()) add(GlyphLayer::Rim, art.Backing(style.Rim));
@@ -231,7 +341,7 @@ Glyph GlyphAtlas::PaintNow(const TextStyle& style, char32_t letter, int emPixels
 
     // The layers lie on one page, so that a label stays in one batch.
     std::vector<glm::ivec2> sizes;
-    for (const Piece& piece : pieces) sizes.emplace_back(piece.Picture.Width, piece.Picture.Height);
+    for (const Piece& piece : pieces) sizes.push_back(piece.Size);
     Page* page = nullptr;
     std::optional<std::vector<glm::ivec2>> corners;
     for (auto candidate = pages_.rbegin(); candidate != pages_.rend() && !corners; ++candidate) {
@@ -247,11 +357,11 @@ Glyph GlyphAtlas::PaintNow(const TextStyle& style, char32_t letter, int emPixels
         corners = page->Reserve(sizes);
     }
 
-    Glyph glyph{.Page = page};
+    Glyph glyph{.Page = page, .LastDrawn = Clock::Frame()};
     for (size_t i = 0; i < pieces.size(); ++i) {
         const auto layer = static_cast<size_t>(pieces[i].Layer);
         glyph.Boxes[layer] = art.Box(pieces[i].Corner, sizes[i]);
-        glyph.Uvs[layer] = page->Put(pieces[i].Picture, (*corners)[i]);
+        glyph.Uvs[layer] = page->Put(std::move(pieces[i]), (*corners)[i]);
     }
     return glyph;
 }

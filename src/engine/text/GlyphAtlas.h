@@ -18,9 +18,10 @@ enum class GlyphLayer { Shadow, Rim, Outline, Face };
 /// A glyph as it lies in the atlas.
 /// Each layer is cut to its own ink, so the face, which is smaller than the layers behind it, takes less of the page.
 struct Glyph {
-    const Image* Page = nullptr;  ///< none for a blank
-    std::array<Rect, 4> Boxes;    ///< ems from the pen, by `GlyphLayer`; empty for a layer that the style has not
-    std::array<Rect, 4> Uvs;      ///< by `GlyphLayer`
+    const Image* Page = nullptr;     ///< none for a blank
+    std::array<Rect, 4> Boxes;       ///< ems from the pen, by `GlyphLayer`; empty for a layer that the style has not
+    std::array<Rect, 4> Uvs;         ///< by `GlyphLayer`
+    mutable uint64_t LastDrawn = 0;  ///< the frame, or when it was painted
 };
 
 /// The run's painted glyphs, on a few shared pages. Each is painted once for a style and size, so a label whose text
@@ -32,6 +33,9 @@ struct Glyph {
 ///
 /// A sheet that shows a digit paints the other digits ahead, a glyph in a frame that follows one without a lack, since
 /// a number that counts will show them all.
+///
+/// A glyph that has not been drawn for ten minutes is let go of, and painted again if it is needed again: the large
+/// letters of a moment that comes once, such as a first gift, do not stay for the rest of the run.
 class GlyphAtlas {
 public:
     /// The glyphs of one style at one size.
@@ -59,25 +63,37 @@ public:
     static int StepFor(float emPixels);
     Sheet& SheetAt(const Asset<TextStyle>& style, int step);
 
+    /// What the pages keep of their glyphs, in bytes.
+    size_t KeptBytes() const;
+
 private:
     class Page;
 
     Glyph Paint(const TextStyle& style, char32_t letter, int emPixels);
     Glyph PaintNow(const TextStyle& style, char32_t letter, int emPixels);
-    /// Whether this frame may still paint; if not, the glyph at the size nearest `emPixels` that is painted already.
-    bool MayPaint();
+    /// Whether this frame may still paint a glyph of `emPixels`: the first that a label lacks while the allowance
+    /// lasts, and after it one that the allowance has room for by what glyphs of that size have taken lately.
+    bool MayPaint(int emPixels);
+    /// What painting a glyph of `emPixels` may take, by the longest that one of that size or the nearest took lately.
+    double ExpectedSeconds(int emPixels) const;
+    /// The glyph at the size nearest `emPixels` that is painted already.
     const Glyph* StandIn(const TextStyle& style, char32_t letter, int emPixels) const;
     /// Paints the first glyph that waits to be painted ahead, in a frame's first call, unless the frame before lacked
     /// a glyph.
     void PaintAhead();
+    /// Lets go of the glyphs that have not been drawn for long, now and then, before a frame draws any.
+    void ForgetUnused();
 
     std::map<std::pair<const TextStyle*, int>, Sheet> sheets_;
     std::vector<std::shared_ptr<Page>> pages_;
     uint64_t paintingFrame_ = 0;
-    double paintedSeconds_ = 0;  // in that frame
+    double paintedSeconds_ = 0;           // in that frame
+    bool hasPaintedALack_ = false;        // in that frame: a glyph that a label lacked, not one painted ahead
+    std::map<int, double> longestPaint_;  // seconds, by size
     std::deque<std::pair<Sheet*, char32_t>> ahead_;
-    uint64_t aheadFrame_ = 0;   // when it last painted one
-    uint64_t neededFrame_ = 0;  // when a sheet last lacked a glyph
+    uint64_t aheadFrame_ = 0;      // when it last painted one
+    uint64_t neededFrame_ = 0;     // when a sheet last lacked a glyph
+    uint64_t forgottenFrame_ = 0;  // when it last looked for glyphs to let go of
 };
 
 }  // namespace Engine

@@ -2,10 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/Clock.h"
 #include "engine/content/Resources.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/FrameBuilder.h"
 #include "engine/draw/Screen.h"
+#include "engine/text/GlyphArt.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/Markup.h"
 #include "engine/text/Text.h"
@@ -194,6 +196,37 @@ TEST_F(TextTest, ALabelThatShowsADigitHasTheOthersPaintedAheadAGlyphAFrame) {
     EXPECT_EQ(painted(), 12);
 }
 
+TEST_F(TextTest, AGlyphNotDrawnForTenMinutesIsLetGoOfAndPaintedAgainWhenItIsNeeded) {
+    FrameBuilder frame;
+    label_->SetText("WIN 42");
+    GlyphAtlas::Sheet& sheet = Service<GlyphAtlas>().SheetAt(label_->Style, GlyphAtlas::StepFor(50));
+    const auto has = [&](std::u32string_view letters) {
+        return std::ranges::all_of(letters, [&](char32_t letter) { return sheet.Find(letter); });
+    };
+    const auto drawn = [&](std::u32string_view letters) {
+        return [&, letters] {
+            frame.Build();
+            return has(letters);
+        };
+    };
+    ASSERT_TRUE(WaitUntil(drawn(U"WIN42")));
+    const size_t whole = Service<GlyphAtlas>().KeptBytes();
+
+    label_->SetText("42");
+    for (int second = 0; second < 11 * 60; ++second) {
+        Step(Clock::kFramesPerSecond);
+        frame.Build();
+    }
+    EXPECT_TRUE(has(U"42")) << "a glyph on screen was let go of";
+    EXPECT_FALSE(sheet.Find(U'W') || sheet.Find(U'I') || sheet.Find(U'N'));
+    const size_t left = Service<GlyphAtlas>().KeptBytes();
+    EXPECT_LT(left, whole);
+
+    label_->SetText("WIN 42");
+    EXPECT_TRUE(WaitUntil(drawn(U"WIN42")));
+    EXPECT_GT(Service<GlyphAtlas>().KeptBytes(), left);
+}
+
 TEST_F(TextTest, TheGlyphAtlasPacksEverySizeTightlyWithoutOverlaps) {
     struct Piece {
         const Image* Page;
@@ -244,6 +277,51 @@ TEST_F(TextTest, TheGlyphAtlasPacksEverySizeTightlyWithoutOverlaps) {
     // Room for one page that has only begun to fill, and for the gaps that the skyline leaves.
     const double largestPage = std::pow((*std::ranges::max_element(pages, {}, &Image::Width))->Width(), 2);
     EXPECT_LT(pageArea, 1.5 * pieceArea + largestPage) << pages.size() << " pages";
+}
+
+TEST_F(TextTest, ThePageShowsEveryLayerExactlyAsItWasPaintedKeepingAByteAPixelWhereItCan) {
+    // The gold face is flat, kept as its coverage and a colour a row; the title's is bevelled, kept whole.
+    constexpr int kEm = 56;
+    double flatArea = 0;  // pixels of the gold glyphs' layers
+    for (const char* const name : {"gold", "title"}) {
+        const Asset<TextStyle> style = Resources::Load<TextStyle>(name);
+        GlyphAtlas::Sheet& sheet = Service<GlyphAtlas>().SheetAt(style, kEm);
+        for (const char32_t letter : std::u32string_view(U"W7g")) {
+            SCOPED_TRACE(fmt::format("{} {}", name, static_cast<char>(letter)));
+            Step();
+            const Glyph& glyph = sheet[letter];
+            ASSERT_EQ(&glyph, sheet.Find(letter)) << "a stand-in";
+            const Bitmap page = glyph.Page->Levels().at(0);
+            const GlyphArt art(*style, letter, kEm);
+            std::vector<std::pair<GlyphLayer, Bitmap>> layers{{GlyphLayer::Face, art.Face()}};
+            if (style->Shadow.IsUsed()) layers.emplace_back(GlyphLayer::Shadow, art.Backing(style->Shadow));
+            if (style->Rim.IsUsed()) layers.emplace_back(GlyphLayer::Rim, art.Backing(style->Rim));
+            if (style->Outline.IsUsed()) layers.emplace_back(GlyphLayer::Outline, art.Backing(style->Outline));
+            for (const auto& [layer, whole] : layers) {
+                const auto which = static_cast<size_t>(layer);
+                // Where the quad's part of the layer lies, in the layer and on the page.
+                const Rect& box = glyph.Boxes[which];
+                const glm::ivec2 from(
+                    glm::round(Vec2(box.Min.x - art.Box().Min.x, art.Box().Max.y - box.Max.y) * Vec2(kEm)));
+                const glm::ivec2 size(glm::round(box.Size() * Vec2(kEm)));
+                const glm::ivec2 onPage(glm::round(glyph.Uvs[which].Min * Vec2(page.Width)));
+                int differing = 0;
+                for (int y = 0; y < whole.Height; ++y) {
+                    for (int x = 0; x < whole.Width; ++x) {
+                        const glm::ivec2 at = glm::ivec2(x, y) - from;
+                        const bool isShown =
+                            glm::all(glm::greaterThanEqual(at, glm::ivec2(0))) && glm::all(glm::lessThan(at, size));
+                        const Pixel shown = isShown ? page.At(onPage.x + at.x, onPage.y + at.y) : Pixel{};
+                        differing += shown != whole.At(x, y);
+                    }
+                }
+                EXPECT_EQ(differing, 0) << "layer " << which;
+                if (style->Bevel == 0) flatArea += size.x * size.y;
+            }
+        }
+        // Not the whole page, nor four bytes a pixel; a little more than one for the colours of the face's rows.
+        if (style->Bevel == 0) EXPECT_LT(Service<GlyphAtlas>().KeptBytes(), 1.5 * flatArea);
+    }
 }
 
 /// The colours met along a line of pixels, each run once: face (r above, b below), outline g, shadow y, strike w,
