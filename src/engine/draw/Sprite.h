@@ -26,6 +26,8 @@ template <>
 struct AssetKind<Sprite> {
     static constexpr std::string_view kFolder = "sprites";
     static constexpr std::string_view kExtension = ".png";
+    /// A picture holds its textures, which are most of what a scene costs in memory.
+    static constexpr bool kReleasedWhenUnused = true;
 
     static std::shared_ptr<const Sprite> Load(const AssetFile& file);
 };
