@@ -34,6 +34,14 @@ struct AssetKind<Sprite> {
 
 /// A service: the pictures loaded since the window last drew. It makes their textures with the first frame of their
 /// scene, so that play does not stutter when each first comes into view.
-struct NewImages : std::vector<std::weak_ptr<const Image>> {};
+struct NewImages : std::vector<std::weak_ptr<const Image>> {
+    /// Without a window nobody takes them, and pictures come again on every visit to their scene: those that have
+    /// gone meanwhile are dropped whenever the list has doubled.
+    void Add(std::weak_ptr<const Image> image);
+
+private:
+    static constexpr size_t kFirstPrune = 64;
+    size_t pruneAt_ = kFirstPrune;
+};
 
 }  // namespace Engine

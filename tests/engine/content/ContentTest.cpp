@@ -333,6 +333,14 @@ TEST_F(ContentTest, WhatAPlaceLoadedStaysThroughTheScenesBetweenItAndTheNext) {
     EXPECT_TRUE(left.expired());
 }
 
+TEST_F(ContentTest, PicturesLoadedOnEveryVisitDoNotPileUpWhereNoWindowTakesThem) {
+    for (int visit = 0; visit < 500; ++visit) {
+        Dropped(kLeftPicture);
+        Resources::ReleaseUnused();
+    }
+    EXPECT_LE(Service<NewImages>().size(), 128u);
+}
+
 TEST_F(ContentTest, ATruncatedOrForeignBundleDoesNotOpen) {
     const std::string whole = ReadFile(FileOf("FixtureMoon"));
     for (size_t length = 0; length < whole.size(); ++length) {
