@@ -158,7 +158,7 @@ TEST_F(Trail, NamesFromTheServerCannotLeaveTheirFolders) {
 TEST_F(Trail, EveryShippedMissionHasItsPicturesAStoryAndARewardThatReadsTrue) {
     const auto exists = [](const std::string& name) { return bool(Engine::Resources::Find<Engine::Sprite>(name)); };
     for (const Core::PlanetConfig& planet : Manager().Planets) {
-        EXPECT_TRUE(exists("planets/" + Core::StringUtils::ToLower(planet.Name))) << planet.Name;
+        EXPECT_TRUE(exists("Planets/" + planet.Name)) << planet.Name;
         User().SetCurrentMission(planet.Missions.back());
         OpenTrail();
         for (const auto& entry : Shown<MissionItemView>()) EXPECT_TRUE(entry->IconImage->Sprite);

@@ -15,7 +15,6 @@
 #include "server/account/UserController.h"
 #include "util/geometry/EngineExtensions.h"
 #include "util/log/AppLogger.h"
-#include "util/text/StringUtils.h"
 
 namespace SlotsEngine::Missions {
 namespace {
@@ -52,8 +51,7 @@ void MissionsPopup::Show(std::string_view planetName, bool fastShow) {
         Core::AppLogger::LogError("Cant open MissionsPopup, missions are null!");
         return ClosePopup(true);
     }
-    // The map's own picture of the planet, whose texture the lobby has made already.
-    Planet->SetSprite(Engine::Resources::Find<Engine::Sprite>("planets/" + Core::StringUtils::ToLower(planetName)));
+    Planet->SetSprite(Engine::Resources::Find<Engine::Sprite>(fmt::format("Planets/{}", planetName)));
     if (Object().IsActiveInScene()) Resume();
 }
 
