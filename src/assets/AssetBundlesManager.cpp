@@ -8,6 +8,7 @@
 #include "assets/cache/AssetVersionService.h"
 #include "assets/cache/DiskCacheManager.h"
 #include "assets/download/BaseAssetLoader.h"
+#include "engine/content/Scenes.h"
 
 namespace Core {
 
@@ -32,6 +33,7 @@ AssetBundlesManager::AssetBundlesManager()
         behaviour->ApplicationExit.Add(Bind(this, &AssetBundlesManager::StopAllLoad));
         behaviour->Updated.Add(Bind(this, &AssetBundlesManager::UpdateTick));
     }
+    Engine::Service<Engine::Scenes>().ActiveSceneChanged.Add(Bind(this, &AssetBundlesManager::OnActiveSceneChanged));
 }
 
 std::string AssetBundlesManager::GetSceneAssetId(std::string_view sceneName) {
@@ -176,6 +178,18 @@ void AssetBundlesManager::StartLoading(const std::string& assetId, OnOpened call
     if (!behaviour) return;  // A relogin has overtaken the check.
     const auto onOpened = [callback](const std::string&, const BundleHandle& handle) { callback(handle); };
     behaviour->StartRoutine(cacheManager_->GetAssetFromCache(assetId, Unowned(onOpened)));
+}
+
+void AssetBundlesManager::OnActiveSceneChanged(const std::string& sceneName) {
+    const Engine::Scenes& scenes = Engine::Service<Engine::Scenes>();
+    if (scenes.RoleOf(sceneName) != Engine::SceneRole::Place) return;
+    const std::shared_ptr<Engine::Package>& home = scenes.ActivePackage();
+    std::shared_ptr<BaseBundle> shown;
+    for (const auto& [assetId, bundle] : bundles_) {
+        if (bundle->EngineBundle() && bundle->EngineBundle()->Contents() == home) shown = bundle;
+    }
+    if (const auto left = shown_.lock(); left && left != shown) left->CloseUntilNeeded();
+    shown_ = shown;
 }
 
 void AssetBundlesManager::UnloadFromMemory() {

@@ -80,6 +80,9 @@ private:
     void OnDownloadError(const std::string& assetId, const std::string& error);
     void EndDownload(const std::string& assetId, AssetLoadState result, std::string_view handlerName);
     void StartLoading(const std::string& assetId, OnOpened callback);
+    /// When a place arrives (see Engine::SceneRole), closes the bundle of the place before, unless the new one is its
+    /// own too: its pictures are most of the memory that a scene takes, and the next visit opens it from the cache.
+    void OnActiveSceneChanged(const std::string& sceneName);
 
     AssetBundlesFactory factory_;
     std::shared_ptr<BundleCrcStorage> bundleCrc_;
@@ -90,6 +93,7 @@ private:
     std::map<std::string, std::shared_ptr<BaseBundle>> bundles_;
     std::deque<std::string> assetsQueue_;
     std::optional<std::string> currentlyLoading_;  // never in the queue as well
+    std::weak_ptr<BaseBundle> shown_;              // of the last place, if it came from a bundle
 };
 
 }  // namespace Core

@@ -154,6 +154,13 @@ void BaseBundle::UnloadFromMemory(bool deletedUsages) {
         ->Unload(deletedUsages ? Engine::TakenTemplates::Destroy : Engine::TakenTemplates::Keep);
 }
 
+void BaseBundle::CloseUntilNeeded() {
+    if (!engineBundle_ || IsUnloaded() || state_ < AssetState::Loaded) return;
+    std::exchange(engineBundle_, nullptr)->Unload(Engine::TakenTemplates::Destroy);
+    cachedTemplates_.clear();
+    state_ = AssetState::Verified;
+}
+
 void BaseBundle::Dispose() {
     if (!IsUnloaded()) UnloadFromMemory(true);
 }

@@ -55,6 +55,9 @@ public:
 
     /// Closes an open bundle for good. With `deletedUsages` the templates taken from it are destroyed too.
     void UnloadFromMemory(bool deletedUsages);
+    /// Closes an open bundle, and destroys the templates taken from it, until it is asked for again: then its cached
+    /// file, checked already, is opened anew.
+    void CloseUntilNeeded();
     virtual void Dispose();
 
     // For the registry and the loaders

@@ -6,7 +6,8 @@
 
 namespace Core {
 
-/// A bundle that holds a machine's or a bonus game's scene. Once opened, it stays in memory until the next relogin.
+/// A bundle that holds a machine's or a bonus game's scene. The registry closes it once another place has replaced its
+/// scene, and it opens again when it is next asked for.
 class SceneBundle final : public BaseBundle {
 public:
     /// Absent when the bundle could not be opened.

@@ -93,8 +93,9 @@ void Runtime::Step(bool draw) {
     // 7. Between the frames
     Service<Routines>().EndFrame();
     world.DestroyDeferred();
-    Service<Scenes>().CarryOutRequests();
+    const bool hasArrived = Service<Scenes>().CarryOutRequests();
     world.FreeDead();
+    if (hasArrived) Resources::ReleaseUnused();
 }
 
 void Runtime::DeliverFinishedWork() {

@@ -11,6 +11,9 @@
 #include <unistd.h>
 
 #include "assets/BundleFixture.h"
+#include "engine/content/Resources.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/Sprite.h"
 #include "engine/widgets/Button.h"
 #include "engine/window/Window.h"
 #include "slots/engine/SlotMainData.h"
@@ -22,9 +25,11 @@ namespace Testing {
 namespace {
 
 using Core::AssetState;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 /// The player asks for a scene whose bundle is not there, and waits in "MainPreloader".
 class AwaitedDownload : public BundleFixture, public testing::WithParamInterface<std::string> {
@@ -344,13 +349,41 @@ TEST_F(SecondMachine, IsPlayedFromBundlesAndAfterARestartFromTheCacheAlone) {
     EXPECT_THAT(std::span(downloads).first(2), ElementsAre("Slot_2_Service", "BG_2_Service"));
     // The other machines' bundles follow in the background, each once.
     EXPECT_EQ(std::set(downloads.begin(), downloads.end()).size(), downloads.size());
-    EXPECT_EQ(Log.Count("Load from disk"), 2);
+    // The machine is opened again after its wheel: the scene that is left lets its bundle go.
+    EXPECT_EQ(Log.Count("Load from disk"), 3);
 
     Server.ForgetRequests();
     RestartGame();
     WinTheWheel();
     PlayTheWheelAndReturn();
     EXPECT_THAT(Downloads(), IsEmpty());
+}
+
+using LeftMachine = SlotFixture;
+
+TEST_F(LeftMachine, StaysOpenThroughTheLobbyAndClosesWithItsPicturesWhenAnotherMachineIsThere) {
+    const auto openBundles = &Core::AssetBundlesManager::GetAllLoadedAssetBundles;
+    RunToLobby();
+    OpenSlot("2_Service");
+    ASSERT_TRUE(WaitForRest());
+    const std::weak_ptr<const Engine::Image> hall = Engine::Resources::Load<Engine::Sprite>("service/hall")->Image;
+
+    LeaveSlot();
+    EXPECT_THAT(openBundles(), Contains("Slot_2_Service"));
+    EXPECT_FALSE(hall.expired());
+
+    OpenSlot("4_Mars");
+    ASSERT_TRUE(WaitForRest());
+    EXPECT_THAT(openBundles(), Not(Contains("Slot_2_Service")));
+    EXPECT_TRUE(hall.expired());
+
+    LeaveSlot();
+    const int openings = Log.Count("Load from disk res://Slot_2_Service");
+    OpenSlot("2_Service");
+    EXPECT_EQ(Log.Count("Load from disk res://Slot_2_Service"), openings + 1) << "from the cache";
+    ASSERT_TRUE(WaitForRest());
+    Ledger = Coins();
+    Play({Rows({{1, 4, 2, 5, 3}, {2, 5, 3, 6, 1}, {3, 6, 1, 4, 2}})});
 }
 
 TEST_F(SecondMachine, AWonWheelWhoseCachedFileIsDamagedIsFetchedAgainAndPaid) {

@@ -65,6 +65,10 @@ void SceneController::OnCreate() {
     GameCore::AddKeepAcrossScenes(*sceneLoader_);
     HidePreloader();
 
+    // The preloader stands before every downloaded scene, which shares the lobby's top panel and buttons; and the
+    // player goes back to the machine that he has left for the lobby more often than to any other.
+    Scenes().SetRole(std::string(GameScenes::MainPreloader), Engine::SceneRole::Between);
+    Scenes().SetRole(std::string(GameScenes::Lobby), Engine::SceneRole::Between);
     Scenes().ActiveSceneChanged.Add(Bind(this, &SceneController::OnActiveSceneChanged));
     Scenes().SceneLoaded.Add(Bind(this, &SceneController::OnSceneLoaded));
     Scenes().LoadFailed.Add(Bind(this, &SceneController::OnLoadFailed));

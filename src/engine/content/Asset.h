@@ -42,7 +42,9 @@ private:
 };
 
 /// Where the assets of type `T` lie and how one is made. Specialise it in the header of `T`; `Load` throws DataError
-/// to refuse a file. A described class needs no specialisation: it is read from data/<name>.yaml.
+/// to refuse a file. A described class needs no specialisation: it is read from data/<name>.yaml. A kind whose assets
+/// are large and quick to make again, such as pictures, declares `static constexpr bool kReleasedWhenUnused = true`:
+/// its package then lets go of one that nothing else holds when a scene has been left.
 template <class T>
 struct AssetKind {
     static constexpr std::string_view kFolder = "data";
@@ -55,12 +57,17 @@ struct AssetKind {
     }
 };
 
+/// False too for a kind that does not say.
+template <class Kind>
+concept IsReleasedWhenUnusedKind = Kind::kReleasedWhenUnused;
+
 /// An AssetKind without its type.
 struct AssetType {
     const std::type_info& Type;
     std::string_view Folder;
     std::string_view Extension;
     std::shared_ptr<const void> (*Load)(const AssetFile&);
+    bool IsReleasedWhenUnused = false;
 
     std::string PathOf(std::string_view name) const;
 
@@ -68,7 +75,8 @@ struct AssetType {
     static AssetType Of() {
         using Kind = AssetKind<T>;
         return {typeid(T), Kind::kFolder, Kind::kExtension,
-                [](const AssetFile& file) -> std::shared_ptr<const void> { return Kind::Load(file); }};
+                [](const AssetFile& file) -> std::shared_ptr<const void> { return Kind::Load(file); },
+                IsReleasedWhenUnusedKind<Kind>};
     }
 };
 

@@ -60,18 +60,28 @@ std::shared_ptr<const LoadedAsset> Package::FindAsset(const AssetType& type, std
 std::shared_ptr<const LoadedAsset> Package::LoadAsset(const AssetType& type, std::string_view name,
                                                       const std::string& path) {
     const auto [entry, isNew] = assets_.try_emplace({type.Type, path});
+    std::shared_ptr<const LoadedAsset>& asset = entry->second.Asset;
     if (!isNew) {
-        if (!entry->second) throw DataError(fmt::format("{}: the asset leads back to itself", PlaceOf(path)));
-        return entry->second;
+        if (!asset) throw DataError(fmt::format("{}: the asset leads back to itself", PlaceOf(path)));
+        return asset;
     }
     try {
         const AssetFile file(*this, std::string(name), {files_, path});
-        entry->second = std::make_shared<LoadedAsset>(LoadedAsset{file.Name(), type.Load(file)});
-        return entry->second;
+        asset = std::make_shared<LoadedAsset>(LoadedAsset{file.Name(), type.Load(file)});
+        entry->second.IsReleasedWhenUnused = type.IsReleasedWhenUnused;
+        return asset;
     } catch (...) {
         assets_.erase(entry);
         throw;
     }
+}
+
+void Package::ReleaseUnused() {
+    std::erase_if(assets_, [](const auto& entry) {
+        const auto& [asset, isReleasedWhenUnused] = entry.second;
+        // Neither the handle nor what it stands for is held anywhere else.
+        return isReleasedWhenUnused && asset && asset.use_count() == 1 && asset->Object.use_count() == 1;
+    });
 }
 
 Ref<SceneObject> Package::FindTemplate(std::string_view name) {

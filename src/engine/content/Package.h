@@ -48,6 +48,10 @@ public:
 
     void LeaveTemplatesBehind() { leavesTemplates_ = true; }
 
+    /// Forgets the assets of the kinds that are released when unused (see AssetKind) that nothing outside the package
+    /// holds any more, so that they, and their textures, go. One that is asked for again is loaded again.
+    void ReleaseUnused();
+
 private:
     using AssetKey = std::pair<std::type_index, std::string>;
 
@@ -57,7 +61,12 @@ private:
     std::shared_ptr<const FileSource> files_;
     std::shared_ptr<Package> builtIn_;
     std::map<std::string, std::unique_ptr<const Json>> documents_;
-    std::map<AssetKey, std::shared_ptr<const LoadedAsset>> assets_;  // null while the asset is being loaded
+    struct Entry {
+        std::shared_ptr<const LoadedAsset> Asset;  // null while it is being loaded
+        bool IsReleasedWhenUnused = false;
+    };
+
+    std::map<AssetKey, Entry> assets_;
     std::map<std::string, Ref<SceneObject>> templates_;
     bool leavesTemplates_ = false;
 };

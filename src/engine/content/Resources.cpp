@@ -34,6 +34,11 @@ const std::shared_ptr<Package>& Resources::BuiltIn() {
     return Service<Resources>().builtIn_;
 }
 
+void Resources::ReleaseUnused() {
+    BuiltIn()->ReleaseUnused();
+    for (const std::shared_ptr<Bundle>& bundle : Bundle::AllOpen()) bundle->Contents()->ReleaseUnused();
+}
+
 std::optional<std::string> Resources::FindFile(std::string_view path) {
     const FileSource& files = BuiltIn()->Files();
     if (!files.Has(path)) return std::nullopt;

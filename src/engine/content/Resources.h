@@ -68,6 +68,10 @@ public:
     static std::shared_ptr<const LoadedAsset> Find(const AssetType& type, std::string_view name);
     static const std::shared_ptr<Package>& BuiltIn();
 
+    /// `Package::ReleaseUnused` of the built-in content and of every open bundle. The frame calls it once the objects
+    /// of a scene that has been left are freed: what the new scene shares with the old one stays loaded.
+    static void ReleaseUnused();
+
 private:
     static std::shared_ptr<const LoadedAsset> Load(const AssetType& type, std::string_view name);
     static std::vector<std::string> List(const AssetType& type, std::string_view prefix);

@@ -37,17 +37,30 @@ bool Scenes::IsBuiltIn(std::string_view name) {
     return Resources::BuiltIn()->Files().Has(Package::ScenePath(name));
 }
 
-void Scenes::CarryOutRequests() {
+bool Scenes::CarryOutRequests() {
+    bool hasArrived = false;  // at a place
     for (const Scene& scene : std::exchange(requests_, {})) {
-        Guarded("Loading a scene", [&] { SwitchTo(scene); });
+        Guarded("Loading a scene", [&] {
+            const bool isPlace = RoleOf(scene.Name) == SceneRole::Place;
+            hasArrived = (SwitchTo(scene) && isPlace) || hasArrived;
+        });
     }
+    return hasArrived;
 }
 
-void Scenes::SwitchTo(const Scene& scene) {
+SceneRole Scenes::RoleOf(std::string_view name) const {
+    const auto found = roles_.find(name);
+    return found == roles_.end() ? SceneRole::Place : found->second;
+}
+
+bool Scenes::SwitchTo(const Scene& scene) {
     // Built first, outside the scene, where nobody can tell: a wrong file then costs nothing.
     Ref<SceneObject> holder;
     Guarded("Loading a scene", [&] { holder = scene.Home->BuildScene(scene.Name); });
-    if (!holder) return LoadFailed.Raise(scene.Name);
+    if (!holder) {
+        LoadFailed.Raise(scene.Name);
+        return false;
+    }
 
     World& world = Service<World>();
     world.ClearScene();
@@ -57,6 +70,7 @@ void Scenes::SwitchTo(const Scene& scene) {
 
     Guarded("Active scene changed", [&] { ActiveSceneChanged.Raise(scene.Name); });
     Guarded("Scene loaded", [&] { SceneLoaded.Raise(scene.Name); });
+    return true;
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +12,14 @@
 namespace Engine {
 
 class Package;
+
+/// Once the objects of a scene that has been left are freed, the assets that nothing holds any more are released
+/// (see AssetKind): pictures are most of what a scene costs in memory. When that happens depends on the new scene.
+enum class SceneRole {
+    Place,    ///< What it does not hold goes as it arrives.
+    Between,  ///< Passed through or come back to between places, such as a loading screen or a lobby: what the place
+              ///< before it held stays until the next place is there, so that going on to that, or back, is quick.
+};
 
 /// The service that replaces the scene. A load is a request, carried out between two frames:
 ///  1. every object that is not kept across scenes is disabled and destroyed;
@@ -33,8 +42,13 @@ public:
 
     static bool IsBuiltIn(std::string_view name);
 
-    /// A step of the frame. What is requested meanwhile waits for the next frame.
-    void CarryOutRequests();
+    /// Sets how a scene treats what the scenes before it loaded (see SceneRole); a scene is a place unless set.
+    void SetRole(std::string name, SceneRole role) { roles_.insert_or_assign(std::move(name), role); }
+    SceneRole RoleOf(std::string_view name) const;
+
+    /// A step of the frame. What is requested meanwhile waits for the next frame. True when a place has replaced the
+    /// active scene.
+    bool CarryOutRequests();
 
     /// Each with the new scene's name.
     Event<const std::string&> ActiveSceneChanged;
@@ -47,10 +61,12 @@ private:
         std::shared_ptr<Package> Home;
     };
 
-    void SwitchTo(const Scene& scene);
+    /// False when the scene's file is wrong.
+    bool SwitchTo(const Scene& scene);
 
     Scene active_;
     std::vector<Scene> requests_;
+    std::map<std::string, SceneRole, std::less<>> roles_;
 };
 
 }  // namespace Engine

@@ -52,11 +52,19 @@ private:
 
 }  // namespace
 
+void NewImages::Add(std::weak_ptr<const Image> image) {
+    if (size() >= pruneAt_) {
+        std::erase_if(*this, [](const auto& each) { return each.expired(); });
+        pruneAt_ = std::max<size_t>(kFirstPrune, 2 * size());
+    }
+    push_back(std::move(image));
+}
+
 std::shared_ptr<const Sprite> AssetKind<Sprite>::Load(const AssetFile& file) {
     const SpriteInfo info = ReadSpriteInfo(file);
     const auto [left, top, right, bottom] = info.Slice;
     const auto image = std::make_shared<PngImage>(file.File());
-    Service<NewImages>().push_back(image);
+    Service<NewImages>().Add(image);
     return std::make_shared<Sprite>(Sprite{info.Size, info.Pivot, {left, bottom}, {right, top}, image});
 }
 

@@ -26,12 +26,22 @@ template <>
 struct AssetKind<Sprite> {
     static constexpr std::string_view kFolder = "sprites";
     static constexpr std::string_view kExtension = ".png";
+    /// A picture holds its textures, which are most of what a scene costs in memory.
+    static constexpr bool kReleasedWhenUnused = true;
 
     static std::shared_ptr<const Sprite> Load(const AssetFile& file);
 };
 
 /// A service: the pictures loaded since the window last drew. It makes their textures with the first frame of their
 /// scene, so that play does not stutter when each first comes into view.
-struct NewImages : std::vector<std::weak_ptr<const Image>> {};
+struct NewImages : std::vector<std::weak_ptr<const Image>> {
+    /// Without a window nobody takes them, and pictures come again on every visit to their scene: those that have
+    /// gone meanwhile are dropped whenever the list has doubled.
+    void Add(std::weak_ptr<const Image> image);
+
+private:
+    static constexpr size_t kFirstPrune = 64;
+    size_t pruneAt_ = kFirstPrune;
+};
 
 }  // namespace Engine

@@ -3,6 +3,8 @@
 #include "engine/content/Bundle.h"
 #include "engine/content/Scenes.h"
 #include "engine/device/Files.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/Sprite.h"
 #include "engine/reflect/ClassTable.h"
 #include "engine/reflect/Instantiate.h"
 #include "support/engine/BuiltBundles.h"
@@ -292,6 +294,51 @@ TEST_F(ContentTest, UnloadingABundleLeavesItsSceneWholeToItsEnd) {
     LoadScene("FixtureSecond");
     EXPECT_FALSE(icon);
     EXPECT_NE(Bundle::Open(FileOf("FixtureMoon")), moon);
+}
+
+// Pictures of the game's content that no scene of the fixtures shows.
+constexpr std::string_view kHeldPicture = "ui/panel";
+constexpr std::string_view kLeftPicture = "icons/lock";
+
+/// Of a picture that nothing outside the content holds, as once the objects that showed it have gone.
+std::weak_ptr<const Image> Dropped(std::string_view picture) {
+    return Resources::Load<Sprite>(picture)->Image;
+}
+
+TEST_F(ContentTest, APictureThatNothingHoldsGoesWhenAPlaceArrivesAndComesBackWhenAskedFor) {
+    LoadScene("FixtureFirst");
+    const Asset<Sprite> held = Resources::Load<Sprite>(kHeldPicture);
+    const std::weak_ptr<const Image> left = Dropped(kLeftPicture);
+    const PrizeTable* const data = Resources::Load<PrizeTable>("fixture/prizes").Get();
+    Step(3);
+    EXPECT_EQ(Resources::Load<Sprite>(kLeftPicture)->Image, left.lock()) << "loaded once while the scene lasts";
+
+    LoadScene("FixtureSecond");
+    EXPECT_TRUE(left.expired());
+    EXPECT_EQ(Resources::Load<Sprite>(kHeldPicture), held);
+    EXPECT_EQ(Resources::Load<PrizeTable>("fixture/prizes").Get(), data) << "only pictures go";
+    EXPECT_GT(Resources::Load<Sprite>(kLeftPicture)->Image->Width(), 0);
+}
+
+TEST_F(ContentTest, WhatAPlaceLoadedStaysThroughTheScenesBetweenItAndTheNext) {
+    Service<Scenes>().SetRole("FixtureSecond", SceneRole::Between);
+    LoadScene("FixtureFirst");
+    const std::weak_ptr<const Image> left = Dropped(kLeftPicture);
+
+    LoadScene("FixtureSecond");
+    LoadScene("FixtureSecond");
+    EXPECT_FALSE(left.expired());
+
+    LoadScene("FixtureFirst");
+    EXPECT_TRUE(left.expired());
+}
+
+TEST_F(ContentTest, PicturesLoadedOnEveryVisitDoNotPileUpWhereNoWindowTakesThem) {
+    for (int visit = 0; visit < 500; ++visit) {
+        Dropped(kLeftPicture);
+        Resources::ReleaseUnused();
+    }
+    EXPECT_LE(Service<NewImages>().size(), 128u);
 }
 
 TEST_F(ContentTest, ATruncatedOrForeignBundleDoesNotOpen) {
