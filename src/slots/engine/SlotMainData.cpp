@@ -41,6 +41,7 @@ void SlotMainData::InitSlot() {
     Events().AddListenerOnce(AppEvents::FreespinsStarted, Bind(this, &SlotMainData::SyncSlotUserData));
     Events().AddListenerOnce(AppEvents::FreespinsFinished, Bind(this, &SlotMainData::SyncSlotUserData));
     SingletonObject::Init();
+    PayBonusGameOnRecord();
 }
 
 void SlotMainData::CheckSlotUnload(const std::string& sceneName) {
@@ -65,30 +66,64 @@ void SlotMainData::DestroySlot() {
 
 void SlotMainData::Destroyed() {
     if (!GameCore::Active()) return;
-    PayUnplayedBonusGame();
+    // When the program ends, its last updates may not all arrive: the owed game stays on the record for the next run.
+    if (Game().IsRelogin()) PayUnplayedBonusGame();
     PayShownWin();
     LetGoOfUserData();
     Events().Broadcast(AppEvents::SlotUnload);
 }
 
-// The slot's data outlives the slot while a won game is owed, so it goes with the game unplayed only when the game
-// itself ends (a relogin, or a scene that could not be loaded). Its draws decide what it pays, as the scene would.
+// The slot's data outlives the slot while a won game is owed, so it goes with the game unplayed only when a relogin
+// ends the core (after a scene that could not be loaded, too). Its draws decide what it pays, as the scene would.
 void SlotMainData::PayUnplayedBonusGame() {
-    BonusGameModel& bonus = BonusGameState;
-    if (!std::exchange(bonus.IsOwed, false) || !SlotModel) return;
+    if (!std::exchange(BonusGameState.IsOwed, false) || !SlotModel) return;
+    if (DrawUnplayedBonusGame(TotalBet())) {
+        const int64_t win = BonusGameState.UserData->CurrentWin();
+        Core::AppLogger::LogCh(SlotsLoggerChannels::SlotsGlobal, "The bonus game {} was not played and pays {}",
+                               BonusGameState.SlotId, win);
+        Core::UserController& user = *Game().User;
+        user.SetCoins(user.Coins() + win);
+    }
+    TakeBonusGameOffRecord();
+}
+
+void SlotMainData::PayBonusGameOnRecord() {
+    if (!UserData || !SlotModel || !UserData->BgData().IsOwed() || BonusGameState.IsOwed) return;
+    const BonusUserData& record = *BonusGameState.UserData;
+    if (DrawUnplayedBonusGame(record.CurrentBet())) {
+        Core::AppLogger::LogCh(SlotsLoggerChannels::SlotsGlobal, "The bonus game of {} won in an earlier run pays {}",
+                               SlotModel->SlotId, record.CurrentWin());
+        Core::UserController& user = *Game().User;
+        user.SetCoins(user.Coins() + record.CurrentWin());
+    }
+    TakeBonusGameOffRecord();
+}
+
+bool SlotMainData::DrawUnplayedBonusGame(int64_t totalBet) {
     try {
         SeedGenerator streams(std::string(kBonusGameStreams), Core::RandomGeneratorsTypes::Xorshift32);
-        const int mult = DrawUnplayedBonusGame(streams, *SlotModel, TotalBet());
-        bonus.UserData->FillData(mult, TotalBet());
+        const int mult = SlotsEngine::DrawUnplayedBonusGame(streams, *SlotModel, totalBet);
+        BonusGameState.UserData->FillData(mult, totalBet);
+        return true;
     } catch (const SlotConfigError& error) {
-        return Core::AppLogger::LogErrorCh(SlotsLoggerChannels::SlotsGlobal, "{}", error.what());
+        Core::AppLogger::LogErrorCh(SlotsLoggerChannels::SlotsGlobal, "{}", error.what());
+        return false;
     }
-    const int64_t win = bonus.UserData->CurrentWin();
-    Core::AppLogger::LogCh(SlotsLoggerChannels::SlotsGlobal, "The bonus game {} was not played and pays {}",
-                           bonus.SlotId, win);
-    Core::UserController& user = *Game().User;
-    user.SetCoins(user.Coins() + win);
-    user.SyncForce();
+}
+
+void SlotMainData::PutBonusGameOnRecord() {
+    if (!UserData || !GameCore::Active()) return;
+    UserData->BgData().SetCurrentBet(TotalBet());
+    UserData->BgData().SetOwed(true);
+    UserData->SyncForce();
+    Game().User->SyncForce();
+}
+
+void SlotMainData::TakeBonusGameOffRecord() {
+    if (!UserData || !UserData->BgData().IsOwed() || !GameCore::Active()) return;
+    UserData->BgData().SetOwed(false);
+    UserData->SyncForce();
+    Game().User->SyncForce();
 }
 
 void SlotMainData::SettleAndSync() {

@@ -29,6 +29,11 @@ public:
     void SyncSlotUserData();
     /// Opens the scene of the owed bonus game, once.
     void OpenOwedBonusGame();
+    /// The spin just computed wins a bonus game: the player's record says so, and goes to the server with the wallet
+    /// that paid for the spin, so that a run that ends before the game is paid leaves it owed rather than lost.
+    void PutBonusGameOnRecord();
+    /// The owed game has been credited: the record says so, and goes to the server with the wallet.
+    void TakeBonusGameOffRecord();
 
     // The bet. Each setter broadcasts BetChanged.
 
@@ -90,6 +95,10 @@ private:
     void SettleAndSync();
     void PayShownWin();
     void PayUnplayedBonusGame();
+    /// A game that an earlier run won and never paid, found on the record as the slot opens.
+    void PayBonusGameOnRecord();
+    /// From the game's draws at `totalBet`, into the bonus data; false if its table cannot be played.
+    bool DrawUnplayedBonusGame(int64_t totalBet);
     /// Sends the user data a last time. The sync service stops watching it once the server has it; until then the
     /// next visit finds it unconfirmed and carries it over.
     void LetGoOfUserData();
