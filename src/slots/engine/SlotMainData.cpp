@@ -74,9 +74,13 @@ void SlotMainData::Destroyed() {
 }
 
 // The slot's data outlives the slot while a won game is owed, so it goes with the game unplayed only when a relogin
-// ends the core (after a scene that could not be loaded, too). Its draws decide what it pays, as the scene would.
+// ends the core (after a scene that could not be loaded, too). Its draws decide what it pays, as the scene would. The
+// wallet and the record must both reach the server, and an update that waits behind one in flight dies with the core:
+// then the game stays owed on the record, which the next visit pays.
 void SlotMainData::PayUnplayedBonusGame() {
-    if (!std::exchange(BonusGameState.IsOwed, false) || !SlotModel) return;
+    if (!BonusGameState.IsOwed || !SlotModel || !UserData) return;
+    if (UserData->SyncState.SyncStarted || Game().User->SyncState.SyncStarted) return;
+    BonusGameState.IsOwed = false;
     if (DrawUnplayedBonusGame(TotalBet())) {
         const int64_t win = BonusGameState.UserData->CurrentWin();
         Core::AppLogger::LogCh(SlotsLoggerChannels::SlotsGlobal, "The bonus game {} was not played and pays {}",
