@@ -279,6 +279,7 @@ private:
             {"server fault", 1, [](Monkey& self) { self.BreakServer(); }},
             {"slow answers", 1.5, [](Monkey& self) { self.HoldAnswers(); }},
         };
+        if (LeavesWonBonusGame()) return;
         std::vector<double> weights;
         for (const Action& action : kActions) weights.push_back(action.Weight);
         const Action& action = kActions[ByWeight(weights)];
@@ -286,6 +287,22 @@ private:
         action.Do(*this);
         // Most faults lie within a few frames of the action before.
         Wait(OneIn(3) ? Between(0, 0.1) : Between(0, 1));
+    }
+
+    /// A spin has won a bonus game whose scene has not opened yet: now and then the run ends, or a relogin comes,
+    /// before it does, which the game pays from the game's draws at once or at the machine's next visit.
+    bool LeavesWonBonusGame() {
+        if (!books_->IsBonusGameWaiting() || std::exchange(lastWonBonus_, books_->Spins()) == books_->Spins()) {
+            return false;
+        }
+        if (!OneIn(2)) return false;
+        Wait(Between(0, 2));
+        const std::pair<const char*, void (Monkey::*)()> ways[] = {
+            {"restart", &Monkey::Restart}, {"kill", &Monkey::Kill}, {"relogin", &Monkey::Relogin}};
+        const auto [name, leave] = AnyOf(ways);
+        diary_.Count(std::string("monkey: ") + name + " with a won bonus game");
+        (this->*leave)();
+        return true;
     }
 
     void Input(Engine::InputEvent event) {
@@ -342,6 +359,11 @@ private:
         FinishRequests();
         StopEngine();
         StartEngine();
+    }
+
+    /// As a sign-in to another account begins.
+    void Relogin() {
+        if (Core::GameCore::Active()) Core::Game().Relogin();
     }
 
     // The server and the network
@@ -453,6 +475,7 @@ private:
     double healsAt_ = kNever;    // by the diary's clock
     double answersAt_ = kNever;  // likewise
     double wheelRestedAt_ = 0;   // likewise
+    int64_t lastWonBonus_ = -1;  // the books' count of spins when the monkey last saw a won bonus game waiting
     std::string scene_;
     Ref<Core::AbstractPopup> popup_;
 };
