@@ -391,17 +391,12 @@ void Bookkeeper::FollowSpin() {
     visit_.BonusWin = DrawBonusGame(visit_.SlotId, visit_.Bet);
 }
 
-// The slot's data goes. A relogin may pay a won game whose scene has not opened from its draws, before the new login,
-// so the books look at once; unless it does, the game stays owed on the record, for the next visit of this login or,
-// after a relogin, of the next.
+// The slot's data goes. A won game whose scene has not opened stays owed on the record, for the next visit of this
+// login or, after a relogin, of the next, which reads it from the server.
 void Bookkeeper::UnloadSlot() {
     PayShownWin();
     if (!user_ || !Core::GameCore::Active()) return;
-    const bool isRelogin = Game().IsRelogin();
-    if (visit_.HasWonBonus && isRelogin && user_->Coins() != coins_) {
-        Book("unplayed bonus paid", visit_.BonusWin);
-        paidAtRelogin_.insert(visit_.Record);
-    } else if (visit_.IsBonusOnRecord && !isRelogin) {
+    if (visit_.IsBonusOnRecord && !Game().IsRelogin()) {
         owedBonusGames_[visit_.Record] = {.Bet = visit_.Bet, .Win = visit_.BonusWin};
     }
     visit_.HasWonBonus = visit_.IsBonusOnRecord = false;
@@ -417,10 +412,8 @@ void Bookkeeper::ReadOwedBonusGames() {
         const Json stored = Json::parse(data.value("BgData", "{}"), nullptr, false);
         if (!stored.is_object() || !stored.value("IsOwed", false)) continue;
         if (!machines_.contains(record.substr(0, record.find(kMissionSuffix)))) continue;
-        EXPECT_FALSE(paidAtRelogin_.contains(record)) << "a bonus game paid as the last login ended is still owed";
         owedBonusGames_[record] = {.Bet = stored.value("CurrentBet", int64_t{0})};
     }
-    paidAtRelogin_.clear();
     FollowOwedBonusGames();
 }
 

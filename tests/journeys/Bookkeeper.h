@@ -184,7 +184,6 @@ private:
 
     // All logins
     std::set<std::string> grantedReceipts_;
-    std::set<std::string> paidAtRelogin_;  // records whose won game the last login paid unplayed as it ended
     int64_t spins_ = 0;
     int64_t paidSpins_ = 0;
 };

@@ -10,9 +10,10 @@
 namespace Testing {
 namespace {
 
-/// The books beside a Service station spin that wins the wheel, where the game pays the wheel from its draws without
-/// its scene: a relogin ends the slot as the icons celebrate, the spin is left before it ends, or the run is killed
-/// before the scene opens. The books must find the very coins that the game pays, in the frame in which it pays them.
+/// The books beside a Service station spin that wins the wheel, which the game then pays from its draws without its
+/// scene: a relogin ends the slot as the icons celebrate, the spin is left before it ends, or the run is killed before
+/// the scene opens, and the machine's next visit pays the wheel owed on the record. The books must find the very coins
+/// that the game pays, in the frame in which it pays them.
 class BooksOfAWonWheel : public SlotFixture {
 protected:
     void SetUp() override {
@@ -46,34 +47,21 @@ protected:
 TEST_F(BooksOfAWonWheel, HoldTheCoinsThatItsDrawsPayWithoutItsScene) {
     struct Way {
         const char* Name;
-        std::function<void()> End;
-        const char* Booked;
+        std::function<void()> EndAndReturn;
     };
     const Way ways[] = {
         {"a relogin as the icons celebrate",
          [&] {
              ASSERT_TRUE(WaitUntil([&] { return books_->IsBonusGameWaiting(); }));
-             RunFor(0.5);  // the record's update has been answered
-             // The game pays as the slot's data goes, and the next login opens the books anew from the server.
-             Core::Events().AddListenerOnce(Core::AppEvents::SlotUnload,
-                                            Unowned([&] { EXPECT_EQ(books_->Coins(), Coins()); }));
-             Relogin();
-         },
-         "unplayed bonus paid"},
-        {"a relogin while the record's update is on its way",
-         [&] {
-             ASSERT_TRUE(WaitUntil([&] { return books_->IsBonusGameWaiting(); }));
              Relogin();
              OpenSlot("2_Service");
-         },
-         "owed bonus paid"},
+         }},
         {"a spin left before its end",
          [&] {
              Tap("ToMap");
              RunToLobby();
              OpenSlot("2_Service");
-         },
-         "owed bonus paid"},
+         }},
         {"a kill before the scene",
          [&] {
              ASSERT_TRUE(WaitUntil([&] { return books_->IsBonusGameWaiting() && IsOwedOnRecord(); }));
@@ -81,15 +69,14 @@ TEST_F(BooksOfAWonWheel, HoldTheCoinsThatItsDrawsPayWithoutItsScene) {
              StartEngine();
              RunToLobby();
              OpenSlot("2_Service");
-         },
-         "owed bonus paid"},
+         }},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.Name);
         SpinTheWheel();
-        const int booked = diary_.Times(way.Booked);
-        way.End();
-        EXPECT_EQ(diary_.Times(way.Booked), booked + 1);
+        const int booked = diary_.Times("owed bonus paid");
+        way.EndAndReturn();
+        EXPECT_EQ(diary_.Times("owed bonus paid"), booked + 1);
         EXPECT_EQ(books_->Coins(), Coins());
         EXPECT_FALSE(IsOwedOnRecord());
         if (Core::SceneController::IsOnSlotScene()) LeaveSlot();

@@ -64,55 +64,31 @@ void SlotMainData::DestroySlot() {
     Object().DestroyNow();
 }
 
+// A won game whose scene never opened (a relogin, after a scene that could not be loaded too, or a spin left before its
+// end) stays owed on the record, which the next visit pays. Paying it here would need the wallet and the cleared record
+// to reach the server both or neither, and an update that waits behind one in flight, or fails, dies with the core.
 void SlotMainData::Destroyed() {
     if (!GameCore::Active()) return;
-    // When the program ends, its last updates may not all arrive: the owed game stays on the record for the next run.
-    if (Game().IsRelogin()) PayUnplayedBonusGame();
     PayShownWin();
     LetGoOfUserData();
     Events().Broadcast(AppEvents::SlotUnload);
 }
 
-// The slot's data outlives the slot while a won game is owed, so it goes with the game unplayed only when a relogin
-// ends the core (after a scene that could not be loaded, too). Its draws decide what it pays, as the scene would. The
-// wallet and the record must both reach the server, and an update that waits behind one in flight dies with the core:
-// then the game stays owed on the record, which the next visit pays.
-void SlotMainData::PayUnplayedBonusGame() {
-    if (!BonusGameState.IsOwed || !SlotModel || !UserData) return;
-    if (UserData->SyncState.SyncStarted || Game().User->SyncState.SyncStarted) return;
-    BonusGameState.IsOwed = false;
-    if (DrawUnplayedBonusGame(TotalBet())) {
-        const int64_t win = BonusGameState.UserData->CurrentWin();
-        Core::AppLogger::LogCh(SlotsLoggerChannels::SlotsGlobal, "The bonus game {} was not played and pays {}",
-                               BonusGameState.SlotId, win);
-        Core::UserController& user = *Game().User;
-        user.SetCoins(user.Coins() + win);
-    }
-    TakeBonusGameOffRecord();
-}
-
+// Its draws decide what it pays, as the scene would have.
 void SlotMainData::PayBonusGameOnRecord() {
     if (!UserData || !SlotModel || !UserData->BgData().IsOwed() || BonusGameState.IsOwed) return;
-    const BonusUserData& record = *BonusGameState.UserData;
-    if (DrawUnplayedBonusGame(record.CurrentBet())) {
-        Core::AppLogger::LogCh(SlotsLoggerChannels::SlotsGlobal, "The bonus game of {} won in an earlier run pays {}",
+    BonusUserData& record = *BonusGameState.UserData;
+    try {
+        SeedGenerator streams(std::string(kBonusGameStreams), Core::RandomGeneratorsTypes::Xorshift32);
+        record.FillData(DrawUnplayedBonusGame(streams, *SlotModel, record.CurrentBet()), record.CurrentBet());
+        Core::AppLogger::LogCh(SlotsLoggerChannels::SlotsGlobal, "The bonus game of {} that was never played pays {}",
                                SlotModel->SlotId, record.CurrentWin());
         Core::UserController& user = *Game().User;
         user.SetCoins(user.Coins() + record.CurrentWin());
-    }
-    TakeBonusGameOffRecord();
-}
-
-bool SlotMainData::DrawUnplayedBonusGame(int64_t totalBet) {
-    try {
-        SeedGenerator streams(std::string(kBonusGameStreams), Core::RandomGeneratorsTypes::Xorshift32);
-        const int mult = SlotsEngine::DrawUnplayedBonusGame(streams, *SlotModel, totalBet);
-        BonusGameState.UserData->FillData(mult, totalBet);
-        return true;
     } catch (const SlotConfigError& error) {
         Core::AppLogger::LogErrorCh(SlotsLoggerChannels::SlotsGlobal, "{}", error.what());
-        return false;
     }
+    TakeBonusGameOffRecord();
 }
 
 void SlotMainData::PutBonusGameOnRecord() {

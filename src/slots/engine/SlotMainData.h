@@ -17,6 +17,7 @@ namespace SlotsEngine {
 
 /// The state of the open slot, and the one way by which its wins reach the player's coins. It lasts through the slot's
 /// bonus game and ends when the player goes anywhere else, or, if a bonus game is owed then, once that has been paid.
+/// A won game that its scene never paid stays on the player's record, and the machine's next visit pays it.
 ///
 /// A win that has been shown is never lost: when the player leaves, the game pauses or a relogin begins, whatever of it
 /// is unpaid is credited and sent to the server, unless it belongs to a free-spin series, which stores its own.
@@ -94,11 +95,8 @@ private:
     void CheckSlotUnload(const std::string& sceneName);
     void SettleAndSync();
     void PayShownWin();
-    void PayUnplayedBonusGame();
-    /// A game that an earlier run won and never paid, found on the record as the slot opens.
+    /// A game that was won and never paid, found on the record as the slot opens.
     void PayBonusGameOnRecord();
-    /// From the game's draws at `totalBet`, into the bonus data; false if its table cannot be played.
-    bool DrawUnplayedBonusGame(int64_t totalBet);
     /// Sends the user data a last time. The sync service stops watching it once the server has it; until then the
     /// next visit finds it unconfirmed and carries it over.
     void LetGoOfUserData();

@@ -425,6 +425,9 @@ private:
             if (!granted.contains(id)) owed = owed + contents_.at(pending.at("PriceVO").at("Id"));
         }
 
+        // A won bonus game is on the machine's record until it is paid, and the next visit pays it.
+        owed.Coins += OwedBonusGame(kMoon, kCardGameMult) + OwedBonusGame(kMeteor, 1);
+
         const Json stored = Server.Stored(account_);
         worth_ = Wallet{stored.at("Coins"), stored.at("Gems")} + owed;
         EXPECT_EQ(worth_.Gems, due.Gems) << (worth_.Gems < due.Gems ? "a paid purchase is lost" : "gems came twice");
@@ -438,6 +441,15 @@ private:
                 EXPECT_EQ(won, 0) << (won < 0 ? "paid coins are lost" : "coins came twice, or from nowhere");
                 break;
         }
+    }
+
+    /// What an owed bonus game on the machine's record pays, which is `mult` stakes here: the rigged card game pays
+    /// that on every step, and the shooter unplayed its opening win.
+    int64_t OwedBonusGame(const std::string& slotId, int mult) const {
+        const Json record = Server.Stored(account_, Kind::Slot, slotId);
+        const Json bonus = Json::parse(record.is_null() ? "{}" : record.value("BgData", "{}"), nullptr, false);
+        if (!bonus.is_object() || !bonus.value("IsOwed", false)) return 0;
+        return mult * bonus.value("CurrentBet", int64_t{0});
     }
 
     /// The stake and the card game's win are stored together or not at all: a spin that the server has not heard of
