@@ -14,22 +14,12 @@ void AdsBonusItem::Init() {
     BonusItem::Init();
     if (ItemState() != State::Enabled) return;
     strategy_ = dynamic_cast<AdsBonusStrategy*>(BonusItemManager()->OfferStrategy());
-    if (strategy_) strategy_->OnAdsSuccess.AddOnce(Bind(this, &AdsBonusItem::OnAdsSuccess));
 }
 
 void AdsBonusItem::OpenBonusItem() {
     if (ItemState() != State::Enabled || !strategy_ || !BonusItemManager() || !BonusItemManager()->IsActive()) return;
     ClickSound();
     strategy_->StartAction();
-}
-
-void AdsBonusItem::OnAdsSuccess() {
-    OnRewardCollected();
-}
-
-void AdsBonusItem::OnRewardCollected() {
-    const auto& balance = BonusItemManager() ? BonusItemManager()->Balance() : nullptr;
-    if (balance) balance->Config.CollectReward.GiveReward();
 }
 
 }  // namespace Features

@@ -6,7 +6,7 @@ namespace Features {
 
 class AdsBonusStrategy;
 
-/// A row that plays a rewarded video and pays the offer's reward for each one watched to the end, without limit.
+/// A row that plays a rewarded video. The offer pays its reward for each one watched to the end, without limit.
 class AdsBonusItem final : public BonusItem {
 public:
     /// Also that videos can be had.
@@ -17,9 +17,6 @@ protected:
     void OpenBonusItem() override;
 
 private:
-    void OnAdsSuccess();
-    void OnRewardCollected();
-
     Ref<AdsBonusStrategy> strategy_;  // the offer's, while the row is enabled
 
     BOOST_DESCRIBE_CLASS(AdsBonusItem, (BonusItem), (), (), ())

@@ -2,6 +2,7 @@
 
 #include "core/GameCore.h"
 #include "core/scenes/SceneController.h"
+#include "features/offers/BaseOfferBalance.h"
 #include "features/offers/BaseOfferManager.h"
 #include "platform/IRewardedAds.h"
 #include "platform/Services.h"
@@ -79,9 +80,11 @@ void AdsBonusStrategy::PopupOpened(const std::string& /*adUnitId*/) {
     OnAdsOpen.Raise();
 }
 
+// The offer pays, not its row: the video plays over whatever comes, and the room may be gone before it ends.
 void AdsBonusStrategy::PopupClosedSuccess(const std::string& /*adUnitId*/) {
     if (status_ != States::Open) return;
     status_ = States::Collected;
+    if (const auto& balance = BonusItemManager().Balance()) balance->Config.CollectReward.GiveReward();
     OnAdsSuccess.Raise();
 }
 

@@ -12,8 +12,9 @@ struct AdReward;
 
 namespace Features {
 
-/// A bonus paid for watching a rewarded video. It drives one video at a time and says when one has earned the reward;
-/// the row that shows it pays. Its handlers of the ad network go with it, so a relogin leaves none behind.
+/// A bonus paid for watching a rewarded video. It drives one video at a time and pays the offer's reward for each one
+/// that earns it, whether or not the row that asked for it is still there. Its handlers of the ad network go with it,
+/// so a relogin leaves none behind.
 class AdsBonusStrategy final : public DefaultOfferStrategy, public Engine::Tracked {
 public:
     static constexpr std::string_view kPrefix = "Ads";
@@ -33,7 +34,7 @@ public:
     void StartAction() override;
 
     Event<> OnAdsOpen;
-    /// Once a video, whether the reward or the click comes first.
+    /// Once a video, whether the reward or the click comes first; the reward has been paid.
     Event<> OnAdsSuccess;
     Event<> OnAdsError;
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/events/AppEvents.h"
+#include "core/scenes/LoadScene.h"
 #include "core/scenes/SceneController.h"
 #include "core/sound/SoundManager.h"
 #include "engine/base/Clock.h"
@@ -134,6 +135,21 @@ TEST_F(BonusRoom, PaysOnceForEachVideoWatchedToItsEndAndNothingForOneDeclined) {
         EXPECT_EQ(Game().User->Coins(), coins + video * 100'000) << video;
     }
     EXPECT_TRUE(WaitUntil([&] { return StoredCoins() == coins + 200'000; }, 5));
+}
+
+// A scene asked for before the tap, such as the prize machine's slow to come, takes the room away under the video.
+TEST_F(BonusRoom, PaysOnceForAVideoWatchedToItsEndAfterTheRoomHasGone) {
+    EnterRoom();
+    const int64_t coins = Game().User->Coins();
+    Tap(Row(kAds)->Button);
+    RunFor(1);
+    Core::LoadScene::HourlyBonus(kHourly);
+    ASSERT_TRUE(WaitUntil([] { return !Room(); }, 10));
+    RunFor(Platform::DesktopRewardedAds::kLength);
+    RunFor(1);
+    EXPECT_EQ(Core::SceneController::CurrentSceneName(), kHourly);
+    EXPECT_EQ(Game().User->Coins(), coins + 100'000);
+    EXPECT_TRUE(WaitUntil([&] { return StoredCoins() == coins + 100'000; }, 5));
 }
 
 TEST_F(BonusRoom, StacksRowsByPriorityKeepingTheServersOrderForEqualOnes) {

@@ -23,6 +23,9 @@ constexpr double kSettlingSeconds = 2;
 constexpr int kPatchRadius = 12;   // pixels around a control's middle that are compared
 constexpr double kTolerance = 12;  // their mean difference, of 255; a control may pulse or glint
 constexpr int kDrift = 6;          // pixels that a control may sit apart from its rehearsed place, or pulse by
+constexpr int kSettlingGlances = 20;
+constexpr double kGlanceSeconds = 0.5;
+constexpr double kSettledDifference = 1;
 
 double Difference(const Bitmap& one, glm::ivec2 inOne, const Bitmap& other, glm::ivec2 inOther) {
     const glm::ivec2 from = glm::max(-inOne, -kPatchRadius);
@@ -64,8 +67,19 @@ void RealGameFixture::RehearseDrag(const std::string& control, Engine::Vec2 by) 
 }
 
 void RealGameFixture::Memorize(const std::string& name, Engine::Vec2 point, bool isControl) {
-    sights_[name] = {
-        .Position = InWindow(point), .Picture = Engine::Service<Engine::Window>().Capture(), .IsControl = isControl};
+    // A slow build may still be painting the letters there in their own size, which the program shows finished when
+    // it is looked for: the picture is the first that a glance later shows unchanged there, or the last of a few
+    // glances at a control that keeps moving.
+    const glm::ivec2 position = InWindow(point);
+    Bitmap picture = Engine::Service<Engine::Window>().Capture();
+    for (int glance = 0; glance < kSettlingGlances; ++glance) {
+        RunFor(kGlanceSeconds);
+        Bitmap later = Engine::Service<Engine::Window>().Capture();
+        const bool isSettled = Difference(picture, position, later, position) < kSettledDifference;
+        picture = std::move(later);
+        if (isSettled) break;
+    }
+    sights_[name] = {.Position = position, .Picture = std::move(picture), .IsControl = isControl};
 }
 
 glm::ivec2 RealGameFixture::InWindow(Engine::Vec2 point) {
@@ -133,7 +147,12 @@ bool RealGameFixture::Shows(const std::string& name) const {
 }
 
 testing::AssertionResult RealGameFixture::AwaitSight(const std::string& name) {
-    return Await([&] { return Shows(name); }) << "waiting to see " << name;
+    testing::AssertionResult seen = Await([&] { return Shows(name); });
+    if (seen) return seen;
+    // What the rehearsal saw there, to set beside what the desktop showed.
+    const auto file = BuiltContentDir().parent_path() / "real-game-expected.png";
+    Engine::ReplaceFile(file, sights_.at(name).Picture.ToPng());
+    return seen << "waiting to see " << name << ", as " << file << " shows it";
 }
 
 testing::AssertionResult RealGameFixture::Click(std::initializer_list<std::string> controls) {

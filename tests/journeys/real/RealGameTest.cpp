@@ -352,6 +352,10 @@ private:
         ASSERT_NO_FATAL_FAILURE(LaunchToLobby());
         ASSERT_TRUE(Click({"FreeMode", "Moon"}));
         ASSERT_TRUE(ClickWhenSeen(kMoonSpin, kMoonAtRest));
+        // Half the kills come between the winning spin and the game's scene, half in the game.
+        if (Between(0, 1) > 0) {
+            ASSERT_TRUE(Await([&] { return ProgramLog().find("res://BG_3_Moon") != std::string::npos; }));
+        }
         Linger(6000);
     }
 
@@ -513,6 +517,13 @@ TEST_F(RealGameKilled, StartsAgainOnItsAccountWithSoundFilesAndEveryPurchase) {
                        kinds.begin() + std::min<std::ptrdiff_t>(kMoments, kills - std::ssize(moments)));
     }
 
+    // A failed run's moments, as the digits of their kinds in turn ("89": the shooter, then the prize), play it again.
+    if (const char* asked = std::getenv("ORBIREEL_KILL_MOMENTS")) {
+        moments.clear();
+        for (const char kind : std::string_view(asked)) {
+            if (kind >= '0' && kind < '0' + kMoments) moments.push_back(kind - '0');
+        }
+    }
     for (int kills = 0; const int moment : moments) {
         SCOPED_TRACE(fmt::format("kill {}, at moment {}", ++kills, moment));
         KillAt(static_cast<Moment>(moment));
