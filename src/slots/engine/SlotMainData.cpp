@@ -99,11 +99,13 @@ void SlotMainData::PutBonusGameOnRecord() {
     Game().User->SyncForce();
 }
 
+// The wallet that holds the game's win follows once the server has the cleared record: a game that is owed on the
+// record and paid in the wallet would be paid again at the next visit.
 void SlotMainData::TakeBonusGameOffRecord() {
     if (!UserData || !UserData->BgData().IsOwed() || !GameCore::Active()) return;
     UserData->BgData().SetOwed(false);
-    UserData->SyncForce();
-    Game().User->SyncForce();
+    Core::UserController* const user = Game().User.get();
+    UserData->SyncForce(Bind(user, [user](bool) { user->SyncForce(); }));
 }
 
 void SlotMainData::SettleAndSync() {

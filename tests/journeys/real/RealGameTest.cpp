@@ -224,7 +224,10 @@ private:
                 }
             }
             for (auto& [icon, pays] : machine.at("Paytable").items()) std::ranges::fill(pays, 0);
+            // Every guess is lost, so that the game's one step pays the same whether it is played or, owed on the
+            // record, paid from its draws by the rule of a table that the wheel could show as well.
             std::ranges::fill(machine.at("AdditionalConfig").at("Bonus").at("Mult"), kCardGameMult);
+            std::ranges::fill(machine.at("AdditionalConfig").at("Bonus").at("EndCondition"), 0);
         });
         // Targets in the same places launch the shooter; no line pays, and no bomb or portal lands.
         Server.EditData(std::string("slots/") + kMeteor + ".json", [](Json& machine) {
