@@ -106,7 +106,7 @@ protected:
     static constexpr char kPrizeSlot[] = "HourlyBonus_First";
     static constexpr int64_t kPrize = 20'000;  // of each open reel: the only icon on the prize machine's reels
     static constexpr int kPrizeReels = 5;
-    static constexpr int kCardGameMult = 3;  // of the stake, on every step of the ladder
+    static constexpr int kCardGameMult = 3;  // of the stake, on every step of the ladder, of which one is played
     static constexpr char kMeteor[] = "5_Meteor";
     static constexpr char kMeteorSpin[] = "the meteor machine's spin button";
     static constexpr char kFreeModeRow[] = "Row/ScrollBar";
@@ -210,7 +210,7 @@ private:
     };
 
     /// Prizes that the test can price from outside: the prize machine pays the same on every open reel, and the
-    /// Moon's spins all launch its card game, which pays the same on every step and nothing beside.
+    /// Moon's spins all launch its card game, which pays the same on every step, and nothing beside.
     void RigPrizes() {
         Server.EditData(std::string("slots/") + kPrizeSlot + ".json", [](Json& machine) {
             for (Json& reel : machine.at("ReelMap")) std::ranges::fill(reel, 120);
@@ -451,7 +451,7 @@ private:
     }
 
     /// What an owed bonus game on the machine's record pays, which is `mult` stakes here: the rigged card game pays
-    /// that on every step, and the shooter unplayed its opening win.
+    /// that on its one step, and the shooter unplayed its opening win.
     int64_t OwedBonusGame(const std::string& slotId, int mult) const {
         const Json record = Server.Stored(account_, Kind::Slot, slotId);
         const Json bonus = Json::parse(record.is_null() ? "{}" : record.value("BgData", "{}"), nullptr, false);
