@@ -77,7 +77,7 @@ protected:
             const int priority = static_cast<int>(Planets().size()) + 1;
             Planets().push_back({.Id = fmt::format("{}_{}", priority, name),
                                  .Priority = priority,
-                                 .Icon = "planets/" + Core::StringUtils::ToLower(name),
+                                 .Icon = "Planets/" + name,
                                  .Name = name,
                                  .Height = 100,
                                  .Width = 100});
@@ -98,9 +98,9 @@ protected:
 
 TEST_F(Map, PlanetsBeforeTheCurrentOneAreDoneAndThoseAfterItAreLocked) {
     TravelTo("3_Moon");
-    EXPECT_EQ(LookOf("Vivudar"), "planets/vivudar done");
-    EXPECT_EQ(LookOf("Service"), "planets/service done");
-    EXPECT_EQ(LookOf("Moon"), "planets/moon playable");
+    EXPECT_EQ(LookOf("Vivudar"), "Planets/Vivudar done");
+    EXPECT_EQ(LookOf("Service"), "Planets/Service done");
+    EXPECT_EQ(LookOf("Moon"), "Planets/Moon playable");
     EXPECT_EQ(LookOf("Mars"), "Bubble locked");
     EXPECT_EQ(LookOf("Meteor"), "Bubble locked");
     EXPECT_EQ(Planet("Service")->Object().LocalPosition() + Planet("Service")->ParentPosition, Vec3(1200, 900, 0));
@@ -119,7 +119,7 @@ TEST_F(Map, APlanetThatLeavesTheListIsHiddenAndComesBackAsTheSameView) {
     last.Height = 150;
     Planets().push_back(last);
     TravelTo("5_Meteor");
-    EXPECT_EQ(LookOf("Meteor"), "planets/meteor playable");
+    EXPECT_EQ(LookOf("Meteor"), "Planets/Meteor playable");
     EXPECT_EQ(Vec2(meteor->Planet->Object().LocalScale()), Vec2(1.5f, 1)) << "the height scales x";
     EXPECT_EQ(FindAllInScene<PlanetView>(Search::IncludeInactive).size(), kNames.size());
 }
@@ -187,7 +187,7 @@ TEST_F(Map, ThereIsNoFlightToTheFirstPlanet) {
     RunFor(2);
     EXPECT_FALSE(Game().MissionsManager->PlanetChanged);
     EXPECT_FALSE(FindInScene<PathController>());
-    EXPECT_EQ(LookOf("Vivudar"), "planets/vivudar playable");
+    EXPECT_EQ(LookOf("Vivudar"), "Planets/Vivudar playable");
 }
 
 TEST_F(Map, TheSkyKeepsOneMeteorAndOneSpellOfStars) {

@@ -77,9 +77,23 @@ void CollectReferences(const fs::path& file, std::set<fs::path>& files) {
     throw std::runtime_error(fmt::format("a rendered picture: {}", message));
 }
 
-/// The same pixels with every row filtered by its left neighbour. The renderer's mix of filters, mostly by the
-/// neighbours above, takes a third longer to decode, and its files are no smaller.
-std::string SubFiltered(const std::string& png) {
+/// Marks the colours of an RGBA picture as premultiplied by its alpha. The game reads this private chunk, which is
+/// empty; a program that changes the pixels drops it, as its name's last capital letter tells it to.
+constexpr png_byte kPremultipliedChunk[5] = "pmAL";
+
+/// Each colour times the alpha over 255, rounded down: what the game's textures need, to the bit as it would make it.
+void Premultiply(png_bytep row, png_uint_32 width) {
+    constexpr unsigned kOpaque = 255;
+    for (png_bytep pixel = row; pixel < row + 4 * width; pixel += 4) {
+        for (int colour = 0; colour < 3; ++colour)
+            pixel[colour] = static_cast<png_byte>(pixel[colour] * pixel[3] / kOpaque);
+    }
+}
+
+/// The same picture in the plain form that the game decodes fastest: every row filtered by its left neighbour, the
+/// pixels in one chunk, and an RGBA picture premultiplied. The renderer's mix of filters, mostly by the neighbours
+/// above, takes a third longer to decode, and its files are no smaller.
+std::string Plain(const std::string& png) {
     struct Reader {
         const std::string& Bytes;
         size_t At = 0;
@@ -110,10 +124,15 @@ std::string SubFiltered(const std::string& png) {
     int depth = 0, colorType = 0;
     png_get_IHDR(read, readInfo, &width, &height, &depth, &colorType, nullptr, nullptr, nullptr);
     if (colorType & PNG_COLOR_MASK_PALETTE) return png;  // the renderer writes none; one would need its palette
+    png_bytepp rows = png_get_rows(read, readInfo);
+    const bool premultiplies = depth == 8 && colorType == PNG_COLOR_TYPE_RGB_ALPHA;
+    if (premultiplies) {
+        for (png_uint_32 row = 0; row < height; ++row) Premultiply(rows[row], width);
+    }
 
-    std::string filtered;
+    std::string plain;
     png_set_write_fn(
-        write, &filtered,
+        write, &plain,
         [](png_structp self, png_bytep bytes, size_t count) {
             static_cast<std::string*>(png_get_io_ptr(self))->append(reinterpret_cast<const char*>(bytes), count);
         },
@@ -121,9 +140,14 @@ std::string SubFiltered(const std::string& png) {
     png_set_IHDR(write, writeInfo, width, height, depth, colorType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     png_set_filter(write, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-    png_set_rows(write, writeInfo, png_get_rows(read, readInfo));
-    png_write_png(write, writeInfo, PNG_TRANSFORM_IDENTITY, nullptr);
-    return filtered;
+    // Room for all the compressed pixels, so that they go into one chunk.
+    const size_t rowBytes = png_get_rowbytes(read, readInfo) + 1;
+    png_set_compression_buffer_size(write, std::min<size_t>(rowBytes * height + rowBytes + 1024, PNG_UINT_31_MAX));
+    png_write_info(write, writeInfo);
+    if (premultiplies) png_write_chunk(write, kPremultipliedChunk, nullptr, 0);
+    png_write_image(write, rows);
+    png_write_end(write, nullptr);
+    return plain;
 }
 
 std::string EscapeForDepfile(const fs::path& path) {
@@ -150,7 +174,7 @@ void RenderSprite(const fs::path& source, const fs::path& output, const fs::path
         recipe += Sha256(ReadFile(file));
         dependencies += " " + EscapeForDepfile(file);
     }
-    RenderCached("sub-filtered " + recipe, {"rsvg-convert", "--output", output, source}, output, SubFiltered);
+    RenderCached("plain " + recipe, {"rsvg-convert", "--output", output, source}, output, Plain);
     WriteFile(output.string() + ".json", info);
     WriteFile(depfile, dependencies + "\n");
 }

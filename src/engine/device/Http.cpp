@@ -79,7 +79,11 @@ void Http::Wait() {
 void Http::Update() {
     if (exchanges_.empty()) return;
     Transfer();
-    if (holdsAnswers_) return;
+    if (holdsAnswers_) {
+        // A slow network: the answers are on their way for so long that a request may give up on its own.
+        for (const auto& exchange : exchanges_) exchange->CheckTimeoutOfUnreported(Now());
+        return;
+    }
     for (const auto& exchange : std::vector(exchanges_)) exchange->Report();  // A callback may send more.
     std::erase_if(exchanges_, [](const auto& exchange) { return !exchange->IsRunning(); });
 }

@@ -23,7 +23,8 @@ public:
     bool IsReachable(const std::string& url) const;
     /// For tests: while set, nothing is reachable and every exchange that starts fails.
     void SetOffline(bool offline) { offline_ = offline; }
-    /// For tests: while set, exchanges run but `Update` reports nothing. It is a slow network that repeats exactly.
+    /// For tests: while set, exchanges run but `Update` reports nothing. It is a slow network that repeats exactly: an
+    /// answer held back beyond its request's timeout has timed out.
     void SetHoldsAnswers(bool holds) { holdsAnswers_ = holds; }
 
     /// No exchange is running or waiting to be reported.

@@ -56,6 +56,14 @@ void HttpExchange::CheckTimeouts(double now) {
     }
 }
 
+void HttpExchange::CheckTimeoutOfUnreported(double now) {
+    const bool isUnreported = outcome_ == HttpState::Finished || outcome_ == HttpState::Error;
+    if (isUnreported && IsRunning() && request_.Timeout && now - sentAt_ >= *request_.Timeout) {
+        outcome_ = HttpState::TimedOut;
+        error_.clear();
+    }
+}
+
 void HttpExchange::Conclude(HttpState outcome, std::string error) {
     transfer_.reset();
     outcome_ = outcome;

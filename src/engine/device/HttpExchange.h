@@ -96,6 +96,8 @@ private:
     void ReceiveBody(std::string_view bytes);
     void CloseFragment();
     void CheckTimeouts(double now);
+    /// An outcome that has not been reported has not reached the caller, and its timeout still runs.
+    void CheckTimeoutOfUnreported(double now);
     /// Leaves the network. The state stays `Processing` until `Report` tells the outcome.
     void Conclude(HttpState outcome, std::string error = {});
     void Report();

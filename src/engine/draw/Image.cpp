@@ -1,7 +1,11 @@
 #include "engine/draw/Image.h"
 
 #include <SDL_image.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
+#include "engine/draw/PlainPng.h"
 #include "engine/draw/Sdl.h"
 
 namespace Engine {
@@ -19,9 +23,37 @@ size_t AppendToString(SDL_RWops* stream, const void* bytes, size_t size, size_t 
     return count;
 }
 
+/// Two rows of an even `width` into one of half the pixels, each the mean of its square of four, rounded down.
+void HalveRows(const Pixel* top, int width, Pixel* out) {
+    const Pixel* const bottom = top + width;
+    int x = 0;
+#if defined(__SSE2__)
+    // Four pixels of each row at a time, widened to 16 bits a channel, make two.
+    constexpr int kAtOnce = 4;
+    const __m128i zero = _mm_setzero_si128();
+    for (; x + kAtOnce <= width; x += kAtOnce) {
+        const __m128i upper = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + x));
+        const __m128i lower = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + x));
+        const __m128i left = _mm_add_epi16(_mm_unpacklo_epi8(upper, zero), _mm_unpacklo_epi8(lower, zero));
+        const __m128i right = _mm_add_epi16(_mm_unpackhi_epi8(upper, zero), _mm_unpackhi_epi8(lower, zero));
+        const __m128i sums = _mm_add_epi16(_mm_unpacklo_epi64(left, right), _mm_unpackhi_epi64(left, right));
+        const __m128i means = _mm_srli_epi16(sums, 2);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x / 2), _mm_packus_epi16(means, means));
+    }
+#endif
+    for (; x < width; x += 2) {
+        const auto mean = [&](uint8_t Pixel::* channel) {
+            return static_cast<uint8_t>(
+                (top[x].*channel + top[x + 1].*channel + bottom[x].*channel + bottom[x + 1].*channel) / 4);
+        };
+        out[x / 2] = {mean(&Pixel::R), mean(&Pixel::G), mean(&Pixel::B), mean(&Pixel::A)};
+    }
+}
+
 }  // namespace
 
 Bitmap Bitmap::FromPng(const std::string& png) {
+    if (std::optional<Bitmap> plain = ReadPlainPng(png)) return std::move(*plain);
     const auto decoded = Sdl::Own(
         IMG_LoadTyped_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1, "PNG"), "decode a picture");
     // An opaque picture, such as a backdrop, is the same premultiplied: it goes into place in one pass.
@@ -61,6 +93,13 @@ std::string Bitmap::ToPng() const {
 
 Bitmap Bitmap::Halved() const {
     Bitmap half((Width + 1) / 2, (Height + 1) / 2);
+    if (Width % 2 == 0 && Height % 2 == 0) {
+        // The linear stretch gives each square of four its mean, rounded down, at exactly half: the same without its
+        // stepping through the picture in fractions.
+        for (int y = 0; y < half.Height; ++y)
+            HalveRows(&Pixels[static_cast<size_t>(2 * y) * Width], Width, &half.At(0, y));
+        return half;
+    }
     Sdl::Check(SDL_SoftStretchLinear(View(*this).get(), nullptr, View(half).get(), nullptr), "halve a picture");
     return half;
 }

@@ -5,6 +5,8 @@
 
 #include "engine/content/Resources.h"
 #include "engine/device/Files.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/PlainPng.h"
 #include "support/engine/TempDirectory.h"
 
 namespace Engine {
@@ -92,6 +94,23 @@ TEST_F(PackTest, ASpriteIsRenderedAgainOnlyWhenItOrAFileThatItUsesChanges) {
     Write("_shapes.svg", shapes("blue"));
     EXPECT_EQ(Pack(command), "");
     EXPECT_NE(Read("bar.png"), red);
+}
+
+/// The game takes a packed sprite's pixels as they are, so the packer must premultiply as the game would.
+TEST_F(PackTest, ASpriteIsPremultipliedToTheBitAsTheGameWouldPremultiplyItsRendering) {
+    Write("glow.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="256" height="64" viewBox="0 0 256 64">
+        <linearGradient id="g"><stop offset="0" stop-color="#ffc828" stop-opacity="0"/><stop offset="1" stop-color="#0a78ff"/></linearGradient>
+        <rect width="256" height="64" fill="url(#g)"/><circle cx="128" cy="32" r="30" fill="#fff" fill-opacity="0.3"/></svg>)svg");
+    EXPECT_EQ(Pack("sprite glow.svg glow.png --depfile glow.d"), "");
+    const std::string render =
+        fmt::format("rsvg-convert --output '{}' '{}'", Path("rendered.png").string(), Path("glow.svg").string());
+    ASSERT_EQ(std::system(render.c_str()), 0);
+
+    const std::string packed = Read("glow.png");
+    EXPECT_NE(packed.find(kPremultipliedChunk), std::string::npos);
+    const Bitmap rendered = Bitmap::FromPng(Read("rendered.png"));
+    EXPECT_EQ(Bitmap::FromPng(packed).Pixels, rendered.Pixels);
+    EXPECT_TRUE(std::ranges::any_of(rendered.Pixels, [](Pixel pixel) { return pixel.A > 0 && pixel.A < 255; }));
 }
 
 }  // namespace

@@ -209,6 +209,25 @@ TEST_F(HttpClient, WaitingForASilentServerEndsWithTheTimeout) {
     EXPECT_EQ(exchange->State(), HttpState::TimedOut);
 }
 
+TEST_F(HttpClient, AnAnswerHeldBackBeyondItsTimeoutHasTimedOut) {
+    Runtime().SetWaitsForWork(false);
+    Service<Http>().SetHoldsAnswers(true);
+    const auto patient = Send("/file", {.Timeout = 30});
+    const auto hasty = Send("/file", {.Timeout = 20});
+    const auto cut = Send("/cut", {.Timeout = 20});
+    ASSERT_TRUE(PumpUntil([&] { return patient->BytesReceived() == std::ssize(kFile) && cut->BytesReceived() > 0; }));
+
+    RunFor(25);
+    EXPECT_TRUE(Heard.empty());
+    Service<Http>().SetHoldsAnswers(false);
+    Step();
+
+    EXPECT_EQ(patient->State(), HttpState::Finished);
+    EXPECT_EQ(patient->Response()->Body, kFile);
+    EXPECT_EQ(hasty->State(), HttpState::TimedOut);
+    EXPECT_EQ(cut->State(), HttpState::TimedOut);
+}
+
 TEST_F(HttpClient, AStalledDownloadReportsNoProgressAndOutlastsALiftedTimeout) {
     Runtime().SetWaitsForWork(false);
     std::vector<int64_t> progress;

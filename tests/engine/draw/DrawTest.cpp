@@ -1,12 +1,12 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 #include <imgui.h>
-#include <zlib.h>
 
 #include "engine/content/Resources.h"
 #include "engine/device/Files.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Mask.h"
+#include "engine/draw/PlainPng.h"
 #include "engine/draw/Screen.h"
 #include "engine/draw/ScreenFill.h"
 #include "engine/draw/SortingGroup.h"
@@ -87,31 +87,50 @@ TEST(PictureTest, DecodesWithAndWithoutAlphaInOrderAndPremultiplied) {
     EXPECT_EQ(Bitmap::FromPng(opaque.ToPng()).Pixels, opaque.Pixels);
 }
 
-/// Rows filtered by their left neighbour decode a third faster than by those above, which is what the renderer writes.
-TEST(PictureTest, TheBuiltSpritesAreFilteredForQuickDecoding) {
-    for (const char* const sprite : {"app/sprites/space/nebula.png", "app/sprites/planets/vivudar.png"}) {
+/// The smaller levels of an even picture are made apart from the linear stretch, which halves any other.
+TEST(PictureTest, HalvesAsTheLinearStretchDoes) {
+    uint32_t state = 7;
+    for (const auto [width, height] : {std::pair{10, 6}, {2, 2}, {5, 4}, {4, 5}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Bitmap picture(width, height);
+        for (Pixel& pixel : picture.Pixels) {
+            state = state * 1103515245 + 12345;
+            pixel = {static_cast<uint8_t>(state >> 24), static_cast<uint8_t>(state >> 16),
+                     static_cast<uint8_t>(state >> 8), static_cast<uint8_t>(state >> 4)};
+        }
+        Bitmap stretched((width + 1) / 2, (height + 1) / 2);
+        const auto view = [](Bitmap& bitmap) {
+            return SDL_CreateRGBSurfaceWithFormatFrom(bitmap.Pixels.data(), bitmap.Width, bitmap.Height, 32,
+                                                      bitmap.Width * 4, SDL_PIXELFORMAT_RGBA32);
+        };
+        SDL_Surface* const from = view(picture);
+        SDL_Surface* const to = view(stretched);
+        ASSERT_EQ(SDL_SoftStretchLinear(from, nullptr, to, nullptr), 0);
+        SDL_FreeSurface(from);
+        SDL_FreeSurface(to);
+        EXPECT_EQ(picture.Halved().Pixels, stretched.Pixels);
+    }
+}
+
+/// Rows filtered by their left neighbour decode a third faster than by those above, which is what the renderer writes,
+/// and premultiplied pixels in one chunk, inflated by the quicker inflater, faster still.
+TEST(PictureTest, TheBuiltSpritesAreInThePlainFormForQuickDecoding) {
+    const std::pair<const char*, std::vector<std::string>> sprites[] = {
+        {"app/sprites/space/nebula.png", {"IHDR", "IDAT", "IEND"}},
+        {"app/sprites/Planets/Vivudar.png", {"IHDR", "pmAL", "IDAT", "IEND"}},
+    };
+    for (const auto& [sprite, chunks] : sprites) {
         SCOPED_TRACE(sprite);
         const std::string png = ReadFile(BuiltContentDir() / sprite);
-        const auto number = [&](size_t at) {
-            return static_cast<uint32_t>(static_cast<uint8_t>(png.at(at))) << 24 |
-                   static_cast<uint32_t>(static_cast<uint8_t>(png.at(at + 1))) << 16 |
-                   static_cast<uint32_t>(static_cast<uint8_t>(png.at(at + 2))) << 8 |
-                   static_cast<uint32_t>(static_cast<uint8_t>(png.at(at + 3)));
-        };
-        std::string compressed;
-        for (size_t at = 8; at < png.size(); at += 12 + number(at)) {
-            if (png.compare(at + 4, 4, "IDAT") == 0) compressed += png.substr(at + 8, number(at));
+        std::vector<std::string> types;
+        for (size_t at = 8; at + 8 <= png.size();) {
+            types.push_back(png.substr(at + 4, 4));
+            uint32_t length = 0;
+            for (size_t byte = 0; byte < 4; ++byte) length = length << 8 | static_cast<uint8_t>(png.at(at + byte));
+            at += 12 + length;
         }
-        const uint32_t width = number(16), height = number(20);
-        const int channels = png.at(25) == 6 ? 4 : 3;  // colour type: RGBA or RGB, at 8 bits
-        const size_t stride = 1 + width * channels;
-        std::string rows(stride * height, '\0');
-        uLongf size = rows.size();
-        ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(rows.data()), &size,
-                             reinterpret_cast<const Bytef*>(compressed.data()), compressed.size()),
-                  Z_OK);
-        ASSERT_EQ(size, rows.size());
-        for (uint32_t row = 0; row < height; ++row) ASSERT_EQ(rows[row * stride], 1) << "row " << row;
+        EXPECT_EQ(types, chunks);
+        EXPECT_TRUE(ReadPlainPng(png));
     }
 }
 
