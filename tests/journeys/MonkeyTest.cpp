@@ -523,7 +523,8 @@ TEST_P(MonkeyAgain, FindsNothingWhereItOnceFoundAFault) {
 // was stored was reported again after a kill, and a garbled answer to that report was taken for "not granted". 6040,
 // 2039: a slot asked for as free mode's scene opened, whose answers failed, came up without its data and took the
 // notice away. 6320: a slot whose data came after its scene had started showed no lines, and each of its spins waited
-// for a tap; a series of free spins, for ever.
+// for a tap; a series of free spins, for ever. 14002: a free spin that won the wheel and was left before its end was
+// never paid, and the books did not know of it; it stays owed on the record now, and the next visit pays it.
 // 10528: the slow network held a mission's record back for 33 s, past its request's timeout, so the slot's loading ran
 // out of waiting on the loading screen and left a popup with no way on. An answer held that long now times out.
 constexpr FoundFault kFoundFaults[] = {
@@ -533,7 +534,7 @@ constexpr FoundFault kFoundFaults[] = {
     {1077, 6},  {1083, 5},  {1116, 2},  {1143, 3},  {1164, 5},  {1182, 3},   {1223, 3},   {1254, 10},
     {1267, 3},  {1293, 3},  {1353, 4},  {1384, 4},  {1386, 6},  {1395, 3},   {1404, 3},   {1437, 7},
     {1441, 3},  {1449, 4},  {1527, 3},  {477, 6},   {1141, 2},  {1512, 30},  {3044, 24},  {3071, 4},
-    {3095, 21}, {6256, 30}, {6040, 30}, {2039, 30}, {6320, 30}, {10184, 30}, {10528, 30},
+    {3095, 21}, {6256, 30}, {6040, 30}, {2039, 30}, {6320, 30}, {14002, 30}, {10184, 30}, {10528, 30},
 };
 
 INSTANTIATE_TEST_SUITE_P(Seed, MonkeyAgain, testing::ValuesIn(kFoundFaults), [](const auto& info) {
