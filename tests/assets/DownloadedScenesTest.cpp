@@ -401,7 +401,7 @@ TEST_F(SecondMachine, AWonWheelWhoseCachedFileIsDamagedIsFetchedAgainAndPaid) {
     EXPECT_THAT(Downloads(), ElementsAre("BG_2_Service"));
 }
 
-TEST_F(SecondMachine, AWonWheelWhoseBundleCannotBeLoadedIsPaidFromItsDraws) {
+TEST_F(SecondMachine, AWonWheelWhoseBundleCannotBeLoadedIsPaidFromItsDrawsAtTheNextVisit) {
     Log.ExpectError("Asset 'res://BG_2_Service' not loaded to memory, nor once fetched again");
     RunToLobby();
     Core::AssetBundlesManager& registry = *Core::Game().AssetBundles;
@@ -423,17 +423,22 @@ TEST_F(SecondMachine, AWonWheelWhoseBundleCannotBeLoadedIsPaidFromItsDraws) {
     Tap("Reload");
     RunToLobby();
     const int64_t lines = TakeLandedWin();
-    // The wheel's sectors pay 2 total bets or more.
+    EXPECT_EQ(Coins(), Ledger + lines);
+
+    // The wheel stays owed on the record, and the machine's next visit pays it from its draws: its sectors pay 2 total
+    // bets or more.
+    Server.Heal();
+    OpenSlot("2_Service");
     EXPECT_GE(Coins(), Ledger + lines + 2 * totalBet) << "the wheel's win is paid from its draws";
+    Step(3);
     EXPECT_EQ(StoredCoins(), Coins());
 
     const int64_t paid = Coins();
-    Server.Heal();
     RestartGame();
     EXPECT_EQ(Coins(), paid);
     OpenSlot("2_Service");
     ASSERT_TRUE(WaitForRest());
-    EXPECT_NE(Core::SceneController::CurrentSceneName(), "BG_2_Service") << "the wheel is paid once";
+    EXPECT_EQ(Coins(), paid) << "the wheel is paid once";
 }
 
 TEST_F(SecondMachine, AWonWheelIsFetchedAlthoughItsFirstDownloadFailed) {

@@ -111,6 +111,7 @@ void Bookkeeper::Follow() {
     FollowOffers();
     FollowBonuses();
     Compare();
+    FollowOwedBonusGames();
 }
 
 void Bookkeeper::OpenBooks() {
@@ -125,6 +126,7 @@ void Bookkeeper::OpenBooks() {
     visit_ = {};
     moneySpent_ = stored.value("MoneySpent", 0.0);
     ReadStoredSeries();
+    ReadOwedBonusGames();
 
     bonuses_.clear();
     FollowAds();
@@ -156,7 +158,7 @@ void Bookkeeper::OpenBooks() {
     }
 
     Events().AddListener(AppEvents::GameTeardown, Bind(this, &Bookkeeper::PayShownWin));
-    Events().AddListener(AppEvents::SlotUnload, Bind(this, &Bookkeeper::PayShownWin));
+    Events().AddListener(AppEvents::SlotUnload, Bind(this, &Bookkeeper::UnloadSlot));
     Events().AddListener(AppEvents::FreespinsStarted, Bind(this, &Bookkeeper::PayShownWin));
     Events().AddListener(AppEvents::FreespinsFinished, Bind(this, &Bookkeeper::EndSeries));
     Events().AddListener(AppEvents::PaymentStart, Bind(this, &Bookkeeper::BeginPurchase));
@@ -208,7 +210,7 @@ void Bookkeeper::ExpectStored() const {
 void Bookkeeper::FollowSlot() {
     if (!Core::SceneController::IsOnSlotScene() || !SlotsEngine::SlotMain::Active()) return;
     SlotsEngine::SlotStateMachine& machine = *SlotFixture::Slot().StateMachine;
-    if (visit_.StateMachine == &machine) return;
+    if (visit_.StateMachine == &machine) return FollowSpin();
 
     EXPECT_FALSE(visit_.HasWonBonus) << "a won bonus game was never played";
     const std::string& slotId = SlotFixture::Data().SlotModel->SlotId;
@@ -219,6 +221,7 @@ void Bookkeeper::FollowSlot() {
               .Record = isMission ? slotId + kMissionSuffix : slotId,
               .IsBetFree = isMission && missions_.at(mission_).at("Type").get<std::string>().starts_with("FreeMaxBet"),
               .LocksWinLines = LocksWinLines(machines_.at(slotId))};
+    if (const auto owed = owedBonusGames_.extract(visit_.Record)) Book("owed bonus paid", owed.mapped().Win);
 
     const auto on = [&](SlotStates state, auto action) { machine.Subscribe(state, Bind(this, action)); };
     on(SlotStates::STARTING, [this, &machine] {
@@ -238,6 +241,7 @@ void Bookkeeper::FollowSlot() {
 void Bookkeeper::BeginSpin() {
     PayShownWin();
     EXPECT_FALSE(visit_.HasWonBonus) << "a spin has begun in place of the bonus game";
+    visit_.IsBonusOnRecord = false;
     ++spins_;
     visit_.Bet = SlotFixture::ShownBet();
     visit_.MeterPoints = SlotFixture::Data().FreespinModel().CollectProgress();
@@ -290,6 +294,7 @@ void Bookkeeper::EndLastStep() {
 
 void Bookkeeper::EndSpin() {
     visit_.HasWonBonus = SlotFixture::Data().SpinResult.EndsInBonus();
+    EXPECT_TRUE(!visit_.HasWonBonus || visit_.IsBonusOnRecord) << "a bonus game was won after the spin was computed";
     // A full meter awards its spins after the last step has been shown: to the spin's own award, or to the series.
     visit_.FreespinsWon = std::max(visit_.FreespinsWon, SlotFixture::Data().SpinResult.GameState.Freespins);
     const int points = SlotFixture::Data().FreespinModel().CollectProgress();
@@ -334,20 +339,24 @@ bool Bookkeeper::LocksWinLines(const Json& machine) {
 void Bookkeeper::FollowBonusGame() {
     FollowShooter();
     if (!Core::SceneController::CurrentSceneName().starts_with(Core::GameScenes::BonusGamePrefix)) return;
-    if (shooter_.Level) visit_.HasWonBonus = false;
+    if (shooter_.Level) visit_.HasWonBonus = visit_.IsBonusOnRecord = false;
     if (!std::exchange(visit_.HasWonBonus, false)) return;
-    Core::Timers().DoInMainThread(Bind(this, [this, win = DrawBonusGame() * visit_.Bet] { Book("bonus paid", win); }));
+    visit_.IsBonusOnRecord = false;
+    Core::Timers().DoInMainThread(Bind(this, [this, win = visit_.BonusWin] { Book("bonus paid", win); }));
 }
 
 /// Reads ahead in the random stream from which the game is about to draw. The wheel adds up its cycles; the cards draw
-/// their opening card first, and pay the step of the ladder that their won guesses reach, the top ending the game.
-int Bookkeeper::DrawBonusGame() const {
+/// their opening card first, and pay the step of the ladder that their won guesses reach, the top ending the game. The
+/// shooter is flown, not drawn: unplayed, it pays its opening win of one total bet.
+int64_t Bookkeeper::DrawBonusGame(const std::string& slotId, int64_t totalBet) const {
     SlotsEngine::SeedGenerator streams(std::string(SlotsEngine::kBonusGameStreams),
                                        Core::RandomGeneratorsTypes::Xorshift32);
-    streams.InitSeed(visit_.Bet, false);
+    streams.InitSeed(totalBet, false);
     streams.Save();  // a new stream's seed, for the game to find
 
-    const Json& table = machines_.at(visit_.SlotId).at("AdditionalConfig").at("Bonus");
+    const Json& config = machines_.at(slotId).at("AdditionalConfig");
+    if (!config.contains("Bonus")) return totalBet;
+    const Json& table = config.at("Bonus");
     const Json& mult = table.at("Mult");
     const int drawable = static_cast<int>(table.at("EndCondition").size()) - 1;
     const bool isWheel = [&] {
@@ -365,10 +374,54 @@ int Bookkeeper::DrawBonusGame() const {
         const bool isLost = table.at("EndCondition").at(entry) != 1;
         if (isWheel) {
             bets += mult.at(entry).get<int>();
-            if (isLost) return bets;
+            if (isLost) return bets * totalBet;
         } else if (isLost || cycles == std::ssize(mult)) {
-            return mult.at(cycles - 1).get<int>();
+            return mult.at(cycles - 1).get<int>() * totalBet;
         }
+    }
+}
+
+// The outcome of a spin is fixed as it is computed, before its reels start, and a won bonus game is on the record from
+// then on. What it pays is read now, before the game draws for it: in its scene, as a relogin ends the slot, or at the
+// next visit.
+void Bookkeeper::FollowSpin() {
+    if (visit_.IsBonusOnRecord || !machines_.contains(visit_.SlotId)) return;
+    if (!SlotFixture::Data().SpinResult.GameState.HasBonus) return;
+    visit_.IsBonusOnRecord = true;
+    visit_.BonusWin = DrawBonusGame(visit_.SlotId, visit_.Bet);
+}
+
+// The slot's data goes. A won game whose scene has not opened stays owed on the record, for the next visit of this
+// login or, after a relogin, of the next, which reads it from the server.
+void Bookkeeper::UnloadSlot() {
+    PayShownWin();
+    if (!user_ || !Core::GameCore::Active()) return;
+    if (visit_.IsBonusOnRecord && !Game().IsRelogin()) {
+        owedBonusGames_[visit_.Record] = {.Bet = visit_.Bet, .Win = visit_.BonusWin};
+    }
+    visit_.HasWonBonus = visit_.IsBonusOnRecord = false;
+    Compare();
+}
+
+/// From the records that the server holds as the books open: a won game that a run ended before it was paid, which
+/// the machine's next visit pays.
+void Bookkeeper::ReadOwedBonusGames() {
+    owedBonusGames_.clear();
+    const Json records = server_.AllStored(userId_, Kind::Slot);
+    for (const auto& [record, data] : records.items()) {
+        const Json stored = Json::parse(data.value("BgData", "{}"), nullptr, false);
+        if (!stored.is_object() || !stored.value("IsOwed", false)) continue;
+        if (!machines_.contains(record.substr(0, record.find(kMissionSuffix)))) continue;
+        owedBonusGames_[record] = {.Bet = stored.value("CurrentBet", int64_t{0})};
+    }
+    FollowOwedBonusGames();
+}
+
+// Other games at the same total bet draw from the same stream, so what an owed one pays is read again every frame,
+// up to the visit that pays it.
+void Bookkeeper::FollowOwedBonusGames() {
+    for (auto& [record, game] : owedBonusGames_) {
+        game.Win = DrawBonusGame(record.substr(0, record.find(kMissionSuffix)), game.Bet);
     }
 }
 

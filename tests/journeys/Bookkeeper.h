@@ -44,6 +44,8 @@ public:
     /// Over all logins: the spins begun, and those of them that were paid for.
     int64_t Spins() const { return spins_; }
     int64_t PaidSpins() const { return paidSpins_; }
+    /// A spin of the slot on screen has won a bonus game whose scene has not opened yet.
+    bool IsBonusGameWaiting() const { return visit_.HasWonBonus; }
 
 private:
     using Json = TestServer::Json;
@@ -68,7 +70,9 @@ private:
         int64_t LineWin = 0;       // of the window that landed last
         int64_t ShownLineWin = 0;  // of the spin's steps so far, where a step's lines include those before it
         int FreespinsWon = 0;
-        bool HasWonBonus = false;
+        bool HasWonBonus = false;          // at the spin's end, and owed until its scene opens
+        bool IsBonusOnRecord = false;      // from the moment the spin that wins it is computed
+        int64_t BonusWin = 0;              // what its draws pay, read as it was computed
         int MeterPoints = 0;               // at the spin's start
         std::vector<bool> OpenPrizeReels;  // likewise
     };
@@ -107,7 +111,11 @@ private:
     void EndSeries();
     void PaySeries();
     void FollowBonusGame();
-    int DrawBonusGame() const;
+    int64_t DrawBonusGame(const std::string& slotId, int64_t totalBet) const;
+    void FollowSpin();
+    void UnloadSlot();
+    void ReadOwedBonusGames();
+    void FollowOwedBonusGames();
     static bool LocksWinLines(const Json& machine);
     void FollowShooter();
     void EndShooter();
@@ -155,9 +163,15 @@ private:
     int mission_ = 0;
     size_t openSlots_ = 0;
     std::set<std::string> waitingGifts_;
-    std::set<std::string> waitingOffers_;         // whose reward is due once they are collected
-    std::map<std::string, Series> series_;        // by record
-    std::map<std::string, int> purchasesToFree_;  // paid since the last free one, by the server's key
+    std::set<std::string> waitingOffers_;   // whose reward is due once they are collected
+    std::map<std::string, Series> series_;  // by record
+    /// A bonus game that was won and never paid, which the next visit of its record pays.
+    struct OwedBonusGame {
+        int64_t Bet = 0;  // the total bet that won it
+        int64_t Win = 0;  // what its draws would pay now
+    };
+    std::map<std::string, OwedBonusGame> owedBonusGames_;  // by record
+    std::map<std::string, int> purchasesToFree_;           // paid since the last free one, by the server's key
     bool isPurchaseFree_ = false;
     size_t earlierReports_ = 0;
     std::set<std::string> receiptsOfLogin_;

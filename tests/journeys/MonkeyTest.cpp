@@ -279,6 +279,7 @@ private:
             {"server fault", 1, [](Monkey& self) { self.BreakServer(); }},
             {"slow answers", 1.5, [](Monkey& self) { self.HoldAnswers(); }},
         };
+        if (LeavesWonBonusGame()) return;
         std::vector<double> weights;
         for (const Action& action : kActions) weights.push_back(action.Weight);
         const Action& action = kActions[ByWeight(weights)];
@@ -286,6 +287,22 @@ private:
         action.Do(*this);
         // Most faults lie within a few frames of the action before.
         Wait(OneIn(3) ? Between(0, 0.1) : Between(0, 1));
+    }
+
+    /// A spin has won a bonus game whose scene has not opened yet: now and then the run ends, or a relogin comes,
+    /// before it does, which the game pays from the game's draws at once or at the machine's next visit.
+    bool LeavesWonBonusGame() {
+        if (!books_->IsBonusGameWaiting() || std::exchange(lastWonBonus_, books_->Spins()) == books_->Spins()) {
+            return false;
+        }
+        if (!OneIn(2)) return false;
+        Wait(Between(0, 2));
+        const std::pair<const char*, void (Monkey::*)()> ways[] = {
+            {"restart", &Monkey::Restart}, {"kill", &Monkey::Kill}, {"relogin", &Monkey::Relogin}};
+        const auto [name, leave] = AnyOf(ways);
+        diary_.Count(std::string("monkey: ") + name + " with a won bonus game");
+        (this->*leave)();
+        return true;
     }
 
     void Input(Engine::InputEvent event) {
@@ -342,6 +359,11 @@ private:
         FinishRequests();
         StopEngine();
         StartEngine();
+    }
+
+    /// As a sign-in to another account begins.
+    void Relogin() {
+        if (Core::GameCore::Active()) Core::Game().Relogin();
     }
 
     // The server and the network
@@ -453,6 +475,7 @@ private:
     double healsAt_ = kNever;    // by the diary's clock
     double answersAt_ = kNever;  // likewise
     double wheelRestedAt_ = 0;   // likewise
+    int64_t lastWonBonus_ = -1;  // the books' count of spins when the monkey last saw a won bonus game waiting
     std::string scene_;
     Ref<Core::AbstractPopup> popup_;
 };
@@ -500,7 +523,8 @@ TEST_P(MonkeyAgain, FindsNothingWhereItOnceFoundAFault) {
 // was stored was reported again after a kill, and a garbled answer to that report was taken for "not granted". 6040,
 // 2039: a slot asked for as free mode's scene opened, whose answers failed, came up without its data and took the
 // notice away. 6320: a slot whose data came after its scene had started showed no lines, and each of its spins waited
-// for a tap; a series of free spins, for ever.
+// for a tap; a series of free spins, for ever. 14002: a free spin that won the wheel and was left before its end was
+// never paid, and the books did not know of it; it stays owed on the record now, and the next visit pays it.
 // 10528: the slow network held a mission's record back for 33 s, past its request's timeout, so the slot's loading ran
 // out of waiting on the loading screen and left a popup with no way on. An answer held that long now times out.
 constexpr FoundFault kFoundFaults[] = {
@@ -510,7 +534,7 @@ constexpr FoundFault kFoundFaults[] = {
     {1077, 6},  {1083, 5},  {1116, 2},  {1143, 3},  {1164, 5},  {1182, 3},   {1223, 3},   {1254, 10},
     {1267, 3},  {1293, 3},  {1353, 4},  {1384, 4},  {1386, 6},  {1395, 3},   {1404, 3},   {1437, 7},
     {1441, 3},  {1449, 4},  {1527, 3},  {477, 6},   {1141, 2},  {1512, 30},  {3044, 24},  {3071, 4},
-    {3095, 21}, {6256, 30}, {6040, 30}, {2039, 30}, {6320, 30}, {10184, 30}, {10528, 30},
+    {3095, 21}, {6256, 30}, {6040, 30}, {2039, 30}, {6320, 30}, {14002, 30}, {10184, 30}, {10528, 30},
 };
 
 INSTANTIATE_TEST_SUITE_P(Seed, MonkeyAgain, testing::ValuesIn(kFoundFaults), [](const auto& info) {

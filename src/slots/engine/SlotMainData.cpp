@@ -41,6 +41,7 @@ void SlotMainData::InitSlot() {
     Events().AddListenerOnce(AppEvents::FreespinsStarted, Bind(this, &SlotMainData::SyncSlotUserData));
     Events().AddListenerOnce(AppEvents::FreespinsFinished, Bind(this, &SlotMainData::SyncSlotUserData));
     SingletonObject::Init();
+    PayBonusGameOnRecord();
 }
 
 void SlotMainData::CheckSlotUnload(const std::string& sceneName) {
@@ -63,32 +64,48 @@ void SlotMainData::DestroySlot() {
     Object().DestroyNow();
 }
 
+// A won game whose scene never opened (a relogin, after a scene that could not be loaded too, or a spin left before its
+// end) stays owed on the record, which the next visit pays. Paying it here would need the wallet and the cleared record
+// to reach the server both or neither, and an update that waits behind one in flight, or fails, dies with the core.
 void SlotMainData::Destroyed() {
     if (!GameCore::Active()) return;
-    PayUnplayedBonusGame();
     PayShownWin();
     LetGoOfUserData();
     Events().Broadcast(AppEvents::SlotUnload);
 }
 
-// The slot's data outlives the slot while a won game is owed, so it goes with the game unplayed only when the game
-// itself ends (a relogin, or a scene that could not be loaded). Its draws decide what it pays, as the scene would.
-void SlotMainData::PayUnplayedBonusGame() {
-    BonusGameModel& bonus = BonusGameState;
-    if (!std::exchange(bonus.IsOwed, false) || !SlotModel) return;
+// Its draws decide what it pays, as the scene would have.
+void SlotMainData::PayBonusGameOnRecord() {
+    if (!UserData || !SlotModel || !UserData->BgData().IsOwed() || BonusGameState.IsOwed) return;
+    BonusUserData& record = *BonusGameState.UserData;
     try {
         SeedGenerator streams(std::string(kBonusGameStreams), Core::RandomGeneratorsTypes::Xorshift32);
-        const int mult = DrawUnplayedBonusGame(streams, *SlotModel, TotalBet());
-        bonus.UserData->FillData(mult, TotalBet());
+        record.FillData(DrawUnplayedBonusGame(streams, *SlotModel, record.CurrentBet()), record.CurrentBet());
+        Core::AppLogger::LogCh(SlotsLoggerChannels::SlotsGlobal, "The bonus game of {} that was never played pays {}",
+                               SlotModel->SlotId, record.CurrentWin());
+        Core::UserController& user = *Game().User;
+        user.SetCoins(user.Coins() + record.CurrentWin());
     } catch (const SlotConfigError& error) {
-        return Core::AppLogger::LogErrorCh(SlotsLoggerChannels::SlotsGlobal, "{}", error.what());
+        Core::AppLogger::LogErrorCh(SlotsLoggerChannels::SlotsGlobal, "{}", error.what());
     }
-    const int64_t win = bonus.UserData->CurrentWin();
-    Core::AppLogger::LogCh(SlotsLoggerChannels::SlotsGlobal, "The bonus game {} was not played and pays {}",
-                           bonus.SlotId, win);
-    Core::UserController& user = *Game().User;
-    user.SetCoins(user.Coins() + win);
-    user.SyncForce();
+    TakeBonusGameOffRecord();
+}
+
+void SlotMainData::PutBonusGameOnRecord() {
+    if (!UserData || !GameCore::Active()) return;
+    UserData->BgData().SetCurrentBet(TotalBet());
+    UserData->BgData().SetOwed(true);
+    UserData->SyncForce();
+    Game().User->SyncForce();
+}
+
+// The wallet that holds the game's win follows once the server has the cleared record: a game that is owed on the
+// record and paid in the wallet would be paid again at the next visit.
+void SlotMainData::TakeBonusGameOffRecord() {
+    if (!UserData || !UserData->BgData().IsOwed() || !GameCore::Active()) return;
+    UserData->BgData().SetOwed(false);
+    Core::UserController* const user = Game().User.get();
+    UserData->SyncForce(Bind(user, [user](bool) { user->SyncForce(); }));
 }
 
 void SlotMainData::SettleAndSync() {

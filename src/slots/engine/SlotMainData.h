@@ -17,6 +17,7 @@ namespace SlotsEngine {
 
 /// The state of the open slot, and the one way by which its wins reach the player's coins. It lasts through the slot's
 /// bonus game and ends when the player goes anywhere else, or, if a bonus game is owed then, once that has been paid.
+/// A won game that its scene never paid stays on the player's record, and the machine's next visit pays it.
 ///
 /// A win that has been shown is never lost: when the player leaves, the game pauses or a relogin begins, whatever of it
 /// is unpaid is credited and sent to the server, unless it belongs to a free-spin series, which stores its own.
@@ -29,6 +30,11 @@ public:
     void SyncSlotUserData();
     /// Opens the scene of the owed bonus game, once.
     void OpenOwedBonusGame();
+    /// The spin just computed wins a bonus game: the player's record says so, and goes to the server with the wallet
+    /// that paid for the spin, so that a run that ends before the game is paid leaves it owed rather than lost.
+    void PutBonusGameOnRecord();
+    /// The owed game has been credited: the record says so, and goes to the server with the wallet.
+    void TakeBonusGameOffRecord();
 
     // The bet. Each setter broadcasts BetChanged.
 
@@ -89,7 +95,8 @@ private:
     void CheckSlotUnload(const std::string& sceneName);
     void SettleAndSync();
     void PayShownWin();
-    void PayUnplayedBonusGame();
+    /// A game that was won and never paid, found on the record as the slot opens.
+    void PayBonusGameOnRecord();
     /// Sends the user data a last time. The sync service stops watching it once the server has it; until then the
     /// next visit finds it unconfirmed and carries it over.
     void LetGoOfUserData();

@@ -106,7 +106,7 @@ protected:
     static constexpr char kPrizeSlot[] = "HourlyBonus_First";
     static constexpr int64_t kPrize = 20'000;  // of each open reel: the only icon on the prize machine's reels
     static constexpr int kPrizeReels = 5;
-    static constexpr int kCardGameMult = 3;  // of the stake, on every step of the ladder
+    static constexpr int kCardGameMult = 3;  // of the stake, on every step of the ladder, of which one is played
     static constexpr char kMeteor[] = "5_Meteor";
     static constexpr char kMeteorSpin[] = "the meteor machine's spin button";
     static constexpr char kFreeModeRow[] = "Row/ScrollBar";
@@ -210,7 +210,7 @@ private:
     };
 
     /// Prizes that the test can price from outside: the prize machine pays the same on every open reel, and the
-    /// Moon's spins all launch its card game, which pays the same on every step and nothing beside.
+    /// Moon's spins all launch its card game, which pays the same on every step, and nothing beside.
     void RigPrizes() {
         Server.EditData(std::string("slots/") + kPrizeSlot + ".json", [](Json& machine) {
             for (Json& reel : machine.at("ReelMap")) std::ranges::fill(reel, 120);
@@ -224,7 +224,10 @@ private:
                 }
             }
             for (auto& [icon, pays] : machine.at("Paytable").items()) std::ranges::fill(pays, 0);
+            // Every guess is lost, so that the game's one step pays the same whether it is played or, owed on the
+            // record, paid from its draws by the rule of a table that the wheel could show as well.
             std::ranges::fill(machine.at("AdditionalConfig").at("Bonus").at("Mult"), kCardGameMult);
+            std::ranges::fill(machine.at("AdditionalConfig").at("Bonus").at("EndCondition"), 0);
         });
         // Targets in the same places launch the shooter; no line pays, and no bomb or portal lands.
         Server.EditData(std::string("slots/") + kMeteor + ".json", [](Json& machine) {
@@ -429,6 +432,9 @@ private:
             if (!granted.contains(id)) owed = owed + contents_.at(pending.at("PriceVO").at("Id"));
         }
 
+        // A won bonus game is on the machine's record until it is paid, and the next visit pays it.
+        owed.Coins += OwedBonusGame(kMoon, kCardGameMult) + OwedBonusGame(kMeteor, 1);
+
         const Json stored = Server.Stored(account_);
         worth_ = Wallet{stored.at("Coins"), stored.at("Gems")} + owed;
         EXPECT_EQ(worth_.Gems, due.Gems) << (worth_.Gems < due.Gems ? "a paid purchase is lost" : "gems came twice");
@@ -442,6 +448,15 @@ private:
                 EXPECT_EQ(won, 0) << (won < 0 ? "paid coins are lost" : "coins came twice, or from nowhere");
                 break;
         }
+    }
+
+    /// What an owed bonus game on the machine's record pays, which is `mult` stakes here: the rigged card game pays
+    /// that on its one step, and the shooter unplayed its opening win.
+    int64_t OwedBonusGame(const std::string& slotId, int mult) const {
+        const Json record = Server.Stored(account_, Kind::Slot, slotId);
+        const Json bonus = Json::parse(record.is_null() ? "{}" : record.value("BgData", "{}"), nullptr, false);
+        if (!bonus.is_object() || !bonus.value("IsOwed", false)) return 0;
+        return mult * bonus.value("CurrentBet", int64_t{0});
     }
 
     /// The stake and the card game's win are stored together or not at all: a spin that the server has not heard of

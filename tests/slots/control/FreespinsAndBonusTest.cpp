@@ -181,6 +181,11 @@ protected:
         Tap("Blue");
         WaitForSlot("Fixture");
     }
+
+    /// The machine's bonus data as the server holds it.
+    std::string StoredRecord() const {
+        return Server.Stored(UserId(), TestServer::Kind::Slot, "Fixture").value("BgData", "{}");
+    }
 };
 
 TEST_F(BonusGame, TheSpinThatStartedItIsPaidOnTheReturn) {
@@ -313,6 +318,37 @@ TEST_F(BonusGame, IsPlayedAndPaidThoughThePlayerLeavesTheSlotBeforeItOpensAndThe
     Play({kLoss});
     LeaveSlot();
     EXPECT_EQ(Coins(), Ledger);
+}
+
+// The spin and its game's record reach the server together, before its scene: a run that ends in between, killed or
+// closed, leaves the game owed, and the machine's next visit pays it from its draws, once.
+TEST_F(BonusGame, WonInARunThatEndsBeforeItsSceneIsPaidAtTheNextVisit) {
+    for (const bool isKilled : {true, false}) {
+        SCOPED_TRACE(isKilled ? "killed" : "closed");
+        Open();
+        StartSpin({kBonus});
+        ASSERT_TRUE(WaitForState(SlotStates::FINAL_STEP));
+        const auto isOwed = [&] {
+            const Json record = Json::parse(StoredRecord(), nullptr, false);
+            return record.is_object() && record.value("IsOwed", false);
+        };
+        ASSERT_TRUE(WaitUntil([&] { return isOwed() && StoredCoins() == Ledger; }, 1));
+        ASSERT_NE(SceneController::CurrentSceneName(), "BG_Fixture");
+        isKilled ? StopEngine() : Runtime().Close(), StopEngine();
+        StartEngine();
+        RunToLobby();
+        Ledger = Coins();
+
+        OpenSlot("Fixture");
+        EXPECT_EQ(Coins(), Ledger += kBonusWin);
+        Step(3);
+        EXPECT_EQ(StoredCoins(), Ledger);
+        EXPECT_FALSE(isOwed());
+        LeaveSlot();
+        OpenSlot("Fixture");
+        EXPECT_EQ(Coins(), Ledger) << "paid twice";
+        LeaveSlot();
+    }
 }
 
 TEST_F(BonusGame, ATableThatCannotBePlayedIsLoggedPaysNothingAndEndsTheGame) {

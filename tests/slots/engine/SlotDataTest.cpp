@@ -122,7 +122,7 @@ TEST_F(SlotUserData, IsReadCleanAndSendsItsChangesWithTheFreeSpinsAsText) {
         ElementsAre(
             R"("Id":null,"SlotId":"A")", "", "", "", R"("Bets":[1,5])", "", "", "",
             R"("FsData":"{\"Freespins\":3,\"CollectProgress\":0,\"CollectProgressBet\":0,\"CurrentWin\":0,\"BetId\":1}")",
-            R"("BgData":"{\"WinMult\":3,\"CurrentWin\":6000,\"CurrentBet\":2000}")"));
+            R"("BgData":"{\"WinMult\":3,\"CurrentWin\":6000,\"CurrentBet\":2000,\"IsOwed\":false}")"));
 }
 
 TEST_F(SlotUserData, TheServersCopyGoesIntoTheObjectsThatOthersHoldButNotIntoARunningSeries) {

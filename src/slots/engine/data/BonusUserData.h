@@ -22,6 +22,10 @@ public:
     int64_t CurrentBet() const { return currentBet_; }
     void SetCurrentBet(int64_t bet) { Change(currentBet_, bet); }
 
+    /// Won and not yet paid: a game that its run never got to pays from its draws at the machine's next visit.
+    bool IsOwed() const { return isOwed_; }
+    void SetOwed(bool isOwed) { Change(isOwed_, isOwed); }
+
     void FillData(int winMult, int64_t currentBet) {
         SetWinMult(winMult);
         SetCurrentBet(currentBet);
@@ -29,15 +33,17 @@ public:
     }
 
     bool operator==(const BonusUserData& other) const {
-        return winMult_ == other.winMult_ && currentWin_ == other.currentWin_ && currentBet_ == other.currentBet_;
+        return winMult_ == other.winMult_ && currentWin_ == other.currentWin_ && currentBet_ == other.currentBet_ &&
+               isOwed_ == other.isOwed_;
     }
 
 private:
     int winMult_ = 0;
     int64_t currentWin_ = 0;
     int64_t currentBet_ = 0;
+    bool isOwed_ = false;
 
-    BOOST_DESCRIBE_CLASS(BonusUserData, (), (), (), (winMult_, currentWin_, currentBet_))
+    BOOST_DESCRIBE_CLASS(BonusUserData, (), (), (), (winMult_, currentWin_, currentBet_, isOwed_))
 };
 
 }  // namespace SlotsEngine

@@ -86,6 +86,7 @@ void SpinController::DoSpin(const Callback<void()>& callback, const Callback<voi
     try {
         SlotMainData& slot = *SlotMainData::Instance();
         slot.SpinResult = Compute(NextSpinOf(slot));
+        if (slot.SpinResult.GameState.HasBonus) slot.PutBonusGameOnRecord();
         callback();
     } catch (const std::exception& error) {
         Core::AppLogger::LogErrorCh(SlotsLoggerChannels::SlotsGlobal, "Error in DoSpin(): {}", error.what());

@@ -76,6 +76,7 @@ bool BaseBonusGameController::DrawAndCreditWin() {
         PreCalculateWin();
     } catch (const SlotConfigError& error) {
         bonus.IsOwed = false;
+        SlotMainData::Instance()->TakeBonusGameOffRecord();
         Core::AppLogger::LogErrorCh(SlotsLoggerChannels::SlotsGlobal, "{}", error.what());
         BaseBonusGameController::EndBonusGame();
         return false;
@@ -83,6 +84,7 @@ bool BaseBonusGameController::DrawAndCreditWin() {
     bonus.IsOwed = false;
     Core::UserController& user = *Core::Game().User;
     user.SetCoins(user.Coins() + bonus.UserData->CurrentWin());
+    SlotMainData::Instance()->TakeBonusGameOffRecord();
     return true;
 }
 

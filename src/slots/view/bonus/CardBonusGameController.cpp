@@ -10,6 +10,7 @@
 #include "engine/text/Text.h"
 #include "engine/widgets/Button.h"
 #include "slots/engine/SlotConstants.h"
+#include "slots/engine/SlotMainData.h"
 #include "slots/engine/data/BonusGameModel.h"
 #include "slots/engine/data/SlotConfigError.h"
 #include "util/log/AppLogger.h"
@@ -49,6 +50,9 @@ void CardBonusGameController::OnStart() {
     try {
         CheckScene();
     } catch (const SlotConfigError& error) {
+        // Like a table that cannot be played, a scene that cannot show it ends the game unpaid.
+        BonusGameStatus().IsOwed = false;
+        SlotMainData::Instance()->TakeBonusGameOffRecord();
         Core::AppLogger::LogErrorCh(SlotsLoggerChannels::SlotsGlobal, "{}", error.what());
         return BaseBonusGameController::EndBonusGame();
     }

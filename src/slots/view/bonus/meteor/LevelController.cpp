@@ -58,6 +58,7 @@ void LevelController::OnStart() {
     // From here the level pays its own win, hit by hit.
     if (HasSlot()) SlotMainData::Instance()->BonusGameState.IsOwed = false;
     PayRunningWin();
+    if (HasSlot()) SlotMainData::Instance()->TakeBonusGameOffRecord();
 
     for (size_t i = 0; i < enemyWaves.size(); ++i) {
         const EnemyWaves& entry = enemyWaves[i];

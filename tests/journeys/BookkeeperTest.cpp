@@ -1,0 +1,87 @@
+#include <functional>
+#include <optional>
+
+#include "core/events/AppEvents.h"
+#include "core/scenes/SceneController.h"
+#include "journeys/Bookkeeper.h"
+#include "server/account/UserController.h"
+#include "support/SlotFixture.h"
+
+namespace Testing {
+namespace {
+
+/// The books beside a Service station spin that wins the wheel, which the game then pays from its draws without its
+/// scene: a relogin ends the slot as the icons celebrate, the spin is left before it ends, or the run is killed before
+/// the scene opens, and the machine's next visit pays the wheel owed on the record. The books must find the very coins
+/// that the game pays, in the frame in which it pays them.
+class BooksOfAWonWheel : public SlotFixture {
+protected:
+    void SetUp() override {
+        SlotFixture::SetUp();
+        books_.emplace(Server, diary_);
+        AfterEachFrame = [this] { books_->Follow(); };
+    }
+
+    void TearDown() override {
+        AfterEachFrame = nullptr;
+        SlotFixture::TearDown();
+    }
+
+    void SpinTheWheel() {
+        OpenSlot("2_Service");
+        ASSERT_TRUE(WaitForRest());
+        ForceReels({Rows({{1, 4, 2, 5, 101}, {101, 5, 3, 6, 4}, {3, 6, 101, 4, 2}})});
+        TapSpin();
+    }
+
+    bool IsOwedOnRecord() const {
+        const Json record = Server.Stored(UserId(), TestServer::Kind::Slot, "2_Service");
+        const Json bonus = Json::parse(record.value("BgData", "{}"), nullptr, false);
+        return bonus.is_object() && bonus.value("IsOwed", false);
+    }
+
+    Diary diary_;
+    std::optional<Bookkeeper> books_;
+};
+
+TEST_F(BooksOfAWonWheel, HoldTheCoinsThatItsDrawsPayWithoutItsScene) {
+    struct Way {
+        const char* Name;
+        std::function<void()> EndAndReturn;
+    };
+    const Way ways[] = {
+        {"a relogin as the icons celebrate",
+         [&] {
+             ASSERT_TRUE(WaitUntil([&] { return books_->IsBonusGameWaiting(); }));
+             Relogin();
+             OpenSlot("2_Service");
+         }},
+        {"a spin left before its end",
+         [&] {
+             Tap("ToMap");
+             RunToLobby();
+             OpenSlot("2_Service");
+         }},
+        {"a kill before the scene",
+         [&] {
+             ASSERT_TRUE(WaitUntil([&] { return books_->IsBonusGameWaiting() && IsOwedOnRecord(); }));
+             StopEngine();
+             StartEngine();
+             RunToLobby();
+             OpenSlot("2_Service");
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.Name);
+        SpinTheWheel();
+        const int booked = diary_.Times("owed bonus paid");
+        way.EndAndReturn();
+        EXPECT_EQ(diary_.Times("owed bonus paid"), booked + 1);
+        EXPECT_EQ(books_->Coins(), Coins());
+        EXPECT_FALSE(IsOwedOnRecord());
+        if (Core::SceneController::IsOnSlotScene()) LeaveSlot();
+    }
+}
+
+}  // namespace
+}  // namespace Testing
