@@ -132,7 +132,7 @@ public:
 
     int Bind(int port) {
         const int bound = port == 0 ? bind_to_any_port(kLoopback) : (bind_to_port(kLoopback, port) ? port : -1);
-        if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", kLoopback, port));
+        if (bound < 0) throw PortTaken(fmt::format("cannot listen on {}:{}", kLoopback, port));
 
         // The library's backlog of 5 overflows when the game asks for all its offers at once, at a second a retry.
         ::listen(svr_sock_, SOMAXCONN);

@@ -1,11 +1,18 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <thread>
 
 #include "localserver/Exchange.h"
 
 namespace LocalServer {
+
+/// The port asked for is taken.
+class PortTaken : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 /// HTTP on a loopback port, one request a connection.
 class HttpListener {
@@ -13,7 +20,7 @@ public:
     /// Runs on the listener's threads, several at a time. Returning nothing hangs up.
     using Responder = std::function<std::optional<Response>(const Request&)>;
 
-    /// Takes the port (0: any free one) or throws. Clients queue up until `Start`.
+    /// Takes the port (0: any free one) or throws `PortTaken`. Clients queue up until `Start`.
     explicit HttpListener(int port);
     ~HttpListener();
 

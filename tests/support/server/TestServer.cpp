@@ -4,6 +4,7 @@
 #include <random>
 #include <thread>
 
+#include "localserver/HttpListener.h"
 #include "localserver/SignedForm.h"
 
 namespace Testing {
@@ -151,7 +152,7 @@ void TestServer::Start() {
             try {
                 config_.Port = ports(entropy);
                 server_.emplace(config_);
-            } catch (const std::runtime_error&) {
+            } catch (const LocalServer::PortTaken&) {
                 if (attempt == 100) throw;
             }
         }
@@ -160,7 +161,7 @@ void TestServer::Start() {
         for (int attempt = 1; !server_; ++attempt) {
             try {
                 server_.emplace(config_);
-            } catch (const std::runtime_error&) {
+            } catch (const LocalServer::PortTaken&) {
                 if (attempt == 100) throw;
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
             }
