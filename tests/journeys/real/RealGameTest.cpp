@@ -194,8 +194,8 @@ protected:
         }
         fmt::print(
             "{} purchases paid, {} of them left pending by a kill, {} left pending after their grant was "
-            "stored; {} partial downloads; {} prizes stored; {} card games entered, {} of them stored with their "
-            "stake; {} shooters entered, {} stored\n",
+            "stored; {} partial downloads; {} prizes stored; {} card games entered, and {} stored with their "
+            "stake, in their scene or from their draws at the next visit; {} shooters entered, {} stored\n",
             paid_.size(), leftPending_.size(), grantedButPending_.size(), partialDownloads_, prizes_, cardGamesEntered_,
             cardGames_, shootersEntered_, shooters_);
     }
