@@ -256,6 +256,10 @@ double GlyphAtlas::ExpectedSeconds(int emPixels) const {
     return nearest->second * scale * scale;
 }
 
+bool GlyphAtlas::IsAtRest() const {
+    return ahead_.empty() && Clock::Frame() > neededFrame_ + 1;
+}
+
 void GlyphAtlas::PaintAhead() {
     // Only after a frame that had all its glyphs: what is on screen comes first.
     if (ahead_.empty() || Clock::Frame() <= neededFrame_ + 1) return;

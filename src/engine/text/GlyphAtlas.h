@@ -61,6 +61,8 @@ public:
     Sheet& SheetFor(const Asset<TextStyle>& style, float emPixels) { return SheetAt(style, StepFor(emPixels)); }
     /// The step of the sheet that is sharpest for text of `emPixels` on screen.
     static int StepFor(float emPixels);
+    /// The frame before drew every glyph from its own sheet, and none waits to be painted ahead.
+    bool IsAtRest() const;
     Sheet& SheetAt(const Asset<TextStyle>& style, int step);
 
     /// What the pages keep of their glyphs, in bytes.

@@ -7,6 +7,7 @@
 
 #include "engine/device/Files.h"
 #include "engine/draw/Screen.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/window/Window.h"
 
 namespace Testing {
@@ -23,7 +24,7 @@ constexpr double kSettlingSeconds = 2;
 constexpr int kPatchRadius = 12;   // pixels around a control's middle that are compared
 constexpr double kTolerance = 12;  // their mean difference, of 255; a control may pulse or glint
 constexpr int kDrift = 6;          // pixels that a control may sit apart from its rehearsed place, or pulse by
-constexpr int kSettlingGlances = 20;
+constexpr int kSettlingGlances = 40;
 constexpr double kGlanceSeconds = 0.5;
 constexpr double kSettledDifference = 1;
 
@@ -68,14 +69,15 @@ void RealGameFixture::RehearseDrag(const std::string& control, Engine::Vec2 by) 
 
 void RealGameFixture::Memorize(const std::string& name, Engine::Vec2 point, bool isControl) {
     // A slow build may still be painting the letters there in their own size, which the program shows finished when
-    // it is looked for: the picture is the first that a glance later shows unchanged there, or the last of a few
-    // glances at a control that keeps moving.
+    // it is looked for: the picture is the first that a glance later shows unchanged there with every letter painted,
+    // or the last of a few glances at a control that keeps moving.
     const glm::ivec2 position = InWindow(point);
     Bitmap picture = Engine::Service<Engine::Window>().Capture();
     for (int glance = 0; glance < kSettlingGlances; ++glance) {
         RunFor(kGlanceSeconds);
         Bitmap later = Engine::Service<Engine::Window>().Capture();
-        const bool isSettled = Difference(picture, position, later, position) < kSettledDifference;
+        const bool isSettled = Difference(picture, position, later, position) < kSettledDifference &&
+                               Engine::Service<Engine::GlyphAtlas>().IsAtRest();
         picture = std::move(later);
         if (isSettled) break;
     }
