@@ -13,7 +13,7 @@
 #include "features/missions/view/MissionsPopup.h"
 #include "features/missions/view/StoryModePopup.h"
 #include "features/offers/BaseOfferManager.h"
-#include "features/offers/FeedbackPopup.h"
+#include "features/offers/survey/FeedbackPopup.h"
 #include "lobby/LobbyController.h"
 #include "lobby/popups/ChooseUserAccountPopup.h"
 #include "lobby/popups/DisconnectPopup.h"

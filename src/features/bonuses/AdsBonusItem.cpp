@@ -1,7 +1,7 @@
 #include "features/bonuses/AdsBonusItem.h"
 
-#include "features/offers/AdsBonusStrategy.h"
 #include "features/offers/BaseOfferManager.h"
+#include "features/offers/strategies/AdsBonusStrategy.h"
 
 namespace Features {
 

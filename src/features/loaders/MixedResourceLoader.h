@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/loaders/LocalResourceLoader.h"
-#include "features/offers/FeatureResources.h"
+#include "features/offers/resources/FeatureResources.h"
 
 namespace Core {
 class SceneBundle;

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "features/offers/FeatureResources.h"
+#include "features/offers/resources/FeatureResources.h"
 #include "server/payments/VirtualPriceType.h"
 #include "util/rewards/CollectReward.h"
 

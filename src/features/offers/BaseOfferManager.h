@@ -6,7 +6,7 @@
 #include "features/framework/BaseFeatureManager.h"
 #include "features/offers/BaseOfferBalance.h"
 #include "features/offers/BaseOfferUserData.h"
-#include "features/offers/IOfferStrategy.h"
+#include "features/offers/strategies/IOfferStrategy.h"
 
 namespace Core {
 class BaseBundle;

@@ -8,13 +8,13 @@
 #include "engine/widgets/Toggle.h"
 #include "features/offers/BaseBonusOfferButton.h"
 #include "features/offers/BaseBonusOfferPopup.h"
-#include "features/offers/FacebookBonusPopup.h"
-#include "features/offers/FeedbackPopup.h"
-#include "features/offers/FeedbackStep.h"
-#include "features/offers/MultiItemOfferController.h"
-#include "features/offers/OfferBuyItem.h"
 #include "features/offers/OfferShaderReInit.h"
-#include "features/offers/WelcomeOfferController.h"
+#include "features/offers/purchase/MultiItemOfferController.h"
+#include "features/offers/purchase/OfferBuyItem.h"
+#include "features/offers/purchase/WelcomeOfferController.h"
+#include "features/offers/social/FacebookBonusPopup.h"
+#include "features/offers/survey/FeedbackPopup.h"
+#include "features/offers/survey/FeedbackStep.h"
 
 namespace Features {
 

@@ -1,9 +1,9 @@
-#include "features/offers/MultiItemOfferController.h"
+#include "features/offers/purchase/MultiItemOfferController.h"
 
 #include "core/GameCore.h"
 #include "core/events/AppEvents.h"
 #include "core/popups/PopupManager.h"
-#include "features/offers/OfferBuyItem.h"
+#include "features/offers/purchase/OfferBuyItem.h"
 #include "lobby/popups/GiftPopup.h"
 #include "server/payments/PriceHelper.h"
 #include "util/rewards/CollectReward.h"

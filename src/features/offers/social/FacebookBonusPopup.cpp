@@ -1,4 +1,4 @@
-#include "features/offers/FacebookBonusPopup.h"
+#include "features/offers/social/FacebookBonusPopup.h"
 
 #include "core/GameCore.h"
 #include "engine/widgets/Button.h"

@@ -1,8 +1,8 @@
-#include "features/offers/WelcomeOfferController.h"
+#include "features/offers/purchase/WelcomeOfferController.h"
 
 #include "engine/text/Text.h"
 #include "engine/widgets/Button.h"
-#include "features/offers/OfferBuyItem.h"
+#include "features/offers/purchase/OfferBuyItem.h"
 #include "server/payments/PriceHelper.h"
 
 namespace Features {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/offers/IOfferStrategy.h"
+#include "features/offers/strategies/IOfferStrategy.h"
 
 namespace Features {
 

@@ -1,4 +1,4 @@
-#include "features/offers/FeedbackPopup.h"
+#include "features/offers/survey/FeedbackPopup.h"
 
 #include <numeric>
 
@@ -13,7 +13,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/TextInput.h"
 #include "features/offers/BaseOfferManager.h"
-#include "features/offers/FeedbackStep.h"
+#include "features/offers/survey/FeedbackStep.h"
 #include "server/account/ServerManager.h"
 #include "server/account/UserController.h"
 #include "server/requests/RequestBuilder.h"

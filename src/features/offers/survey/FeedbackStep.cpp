@@ -1,4 +1,4 @@
-#include "features/offers/FeedbackStep.h"
+#include "features/offers/survey/FeedbackStep.h"
 
 #include "engine/base/FromChars.h"
 #include "engine/draw/SpriteRenderer.h"

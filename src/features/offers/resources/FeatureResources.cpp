@@ -1,4 +1,4 @@
-#include "features/offers/FeatureResources.h"
+#include "features/offers/resources/FeatureResources.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "features/offers/UnlockableBonusStrategy.h"
+#include "features/offers/strategies/UnlockableBonusStrategy.h"
 
 #include "core/GameCore.h"
 #include "engine/base/Service.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/base/Ref.h"
-#include "features/offers/DefaultOfferStrategy.h"
+#include "features/offers/strategies/DefaultOfferStrategy.h"
 
 namespace Core {
 class PushNotify;

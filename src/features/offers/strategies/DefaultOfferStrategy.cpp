@@ -1,9 +1,9 @@
-#include "features/offers/DefaultOfferStrategy.h"
+#include "features/offers/strategies/DefaultOfferStrategy.h"
 
 #include "engine/base/Clock.h"
-#include "features/offers/AdsBonusStrategy.h"
 #include "features/offers/BaseOfferManager.h"
-#include "features/offers/UnlockableBonusStrategy.h"
+#include "features/offers/strategies/AdsBonusStrategy.h"
+#include "features/offers/strategies/UnlockableBonusStrategy.h"
 
 namespace Features {
 namespace {

@@ -1,4 +1,4 @@
-#include "features/offers/AdsBonusStrategy.h"
+#include "features/offers/strategies/AdsBonusStrategy.h"
 
 #include "core/GameCore.h"
 #include "core/scenes/SceneController.h"

@@ -1,4 +1,4 @@
-#include "features/offers/OfferBuyItem.h"
+#include "features/offers/purchase/OfferBuyItem.h"
 
 #include "engine/text/Text.h"
 #include "engine/widgets/Button.h"
