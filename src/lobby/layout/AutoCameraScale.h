@@ -19,7 +19,6 @@ class AutoCameraScale final : public Engine::Component {
 public:
     /// Happens at the start and before every drawing. Without a camera it does nothing.
     void UpdateTransform();
-    void ForceUpdateTransform() { UpdateTransform(); }
 
     ScaleData Scale;
     Engine::AnchorPoint AnchorPoint = Engine::AnchorPoint::UpperLeft;
