@@ -316,6 +316,16 @@ protected:
         ASSERT_TRUE(WaitForScene("BG_2_Service"));
     }
 
+    /// Once the wheel's bundle has been downloaded in the background, one byte of its cached file is flipped.
+    void DamageTheCachedWheel() {
+        Core::AssetBundlesManager& registry = *Core::Game().AssetBundles;
+        ASSERT_TRUE(WaitUntil([&] { return registry.GetState("res://BG_2_Service") == AssetState::Downloaded; }, 60));
+        const std::filesystem::path cached = registry.GetAssetFileById("res://BG_2_Service");
+        std::string bytes = Engine::ReadFile(cached);
+        bytes[bytes.size() / 2] ^= 1;
+        std::ofstream(cached, std::ios::binary) << bytes;
+    }
+
     void PlayTheWheelAndReturn() {
         const auto wheel = Engine::FindInScene<SlotsEngine::WheelBonusGameController>();
         ASSERT_TRUE(WaitUntil(
@@ -388,12 +398,7 @@ TEST_F(LeftMachine, StaysOpenThroughTheLobbyAndClosesWithItsPicturesWhenAnotherM
 
 TEST_F(SecondMachine, AWonWheelWhoseCachedFileIsDamagedIsFetchedAgainAndPaid) {
     RunToLobby();
-    Core::AssetBundlesManager& registry = *Core::Game().AssetBundles;
-    ASSERT_TRUE(WaitUntil([&] { return registry.GetState("res://BG_2_Service") == AssetState::Downloaded; }, 60));
-    const std::filesystem::path cached = registry.GetAssetFileById("res://BG_2_Service");
-    std::string bytes = Engine::ReadFile(cached);
-    bytes[bytes.size() / 2] ^= 1;
-    std::ofstream(cached, std::ios::binary) << bytes;
+    ASSERT_NO_FATAL_FAILURE(DamageTheCachedWheel());
     Server.ForgetRequests();
 
     WinTheWheel();
@@ -404,12 +409,7 @@ TEST_F(SecondMachine, AWonWheelWhoseCachedFileIsDamagedIsFetchedAgainAndPaid) {
 TEST_F(SecondMachine, AWonWheelWhoseBundleCannotBeLoadedIsPaidFromItsDrawsAtTheNextVisit) {
     Log.ExpectError("Asset 'res://BG_2_Service' not loaded to memory, nor once fetched again");
     RunToLobby();
-    Core::AssetBundlesManager& registry = *Core::Game().AssetBundles;
-    ASSERT_TRUE(WaitUntil([&] { return registry.GetState("res://BG_2_Service") == AssetState::Downloaded; }, 60));
-    const std::filesystem::path cached = registry.GetAssetFileById("res://BG_2_Service");
-    std::string bytes = Engine::ReadFile(cached);
-    bytes[bytes.size() / 2] ^= 1;
-    std::ofstream(cached, std::ios::binary) << bytes;
+    ASSERT_NO_FATAL_FAILURE(DamageTheCachedWheel());
     const auto content = Engine::BuiltContentDir();
     Server.On(BuiltBundles(content).at("BG_2_Service").lexically_relative(content)).Garble();
 
