@@ -394,10 +394,12 @@ void Bookkeeper::FollowSpin() {
 }
 
 // The slot's data goes. A won game whose scene has not opened stays owed on the record, for the next visit of this
-// login or, after a relogin, of the next, which reads it from the server.
+// login or, after a relogin, of the next, which reads it from the server. A free spin goes on as the player leaves,
+// and may be computed in the very frame in which the scene goes.
 void Bookkeeper::UnloadSlot() {
     PayShownWin();
     if (!user_ || !Core::GameCore::Active()) return;
+    if (visit_.StateMachine && SlotsEngine::SlotMainData::Instance()) FollowSpin();
     if (visit_.IsBonusOnRecord && !Game().IsRelogin()) {
         owedBonusGames_[visit_.Record] = {.Bet = visit_.Bet, .Win = visit_.BonusWin};
     }
