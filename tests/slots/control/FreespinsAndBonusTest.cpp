@@ -126,9 +126,10 @@ TEST_F(Freespins, ASeriesLeftBetweenTwoSpinsBeginsNoOtherUntilTheNextVisit) {
     WinFreespins();
     AwaitSpin({kLine});
     bool isLeaving = false;
-    Slot().StateMachine->Subscribe(SlotStates::FINAL_STEP, Unowned([&] {
-                                       if (!std::exchange(isLeaving, true)) Core::LoadScene::Lobby();
-                                   }));
+    const auto leave = [&] {
+        if (!std::exchange(isLeaving, true)) Core::LoadScene::Lobby();
+    };
+    Slot().StateMachine->Subscribe(SlotStates::FINAL_STEP, Unowned(leave));
     RunToLobby();
     ASSERT_TRUE(isLeaving);
     EXPECT_EQ(StoredFreespins("Fixture")["Freespins"], 1);
