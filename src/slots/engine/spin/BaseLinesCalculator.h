@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -86,6 +87,9 @@ private:
         std::vector<int> Lines;
     };
 
+    /// The rows that a winning line keeps without allocating.
+    static constexpr size_t kRowsInPlace = ReelValues::static_capacity;
+
     /// The paylines of the base game and of the free spins, checked once; the fault is thrown where a window is read.
     struct CheckedLines {
         const std::vector<std::vector<int>>* Lines = nullptr;
@@ -96,6 +100,8 @@ private:
         std::vector<int> Wins;
         /// No shorter run wins, by the table.
         int FewestThatWin = 0;
+        /// Each line's rows, padded to the room that a winning line keeps in place; empty if a line is longer.
+        std::vector<std::array<int, kRowsInPlace>> PaddedRows;
     };
 
     /// A machine with more lines than this reads them one by one.
@@ -111,6 +117,9 @@ private:
     /// Adds one winning line to `result`, but does not mark its cells.
     [[gnu::always_inline]] void AddWin(PaylinesResultModel& result, int lineId, const std::vector<int>& line,
                                        const PricedRun& won, size_t lineCount) const;
+    /// The same, for a line of `PaddedRows`.
+    [[gnu::always_inline]] static void AddPaddedWin(PaylinesResultModel& result, int lineId, size_t rowCount,
+                                                    const std::array<int, kRowsInPlace>& rows, const PricedRun& won);
 
     Run FindRun(const Window& window, std::span<const int> line) const;
     /// Reads on from `run`, from the window's reel `from` on.

@@ -29,8 +29,12 @@ void BaseReelGenerator::Generate(ReelMatrix& reels, ReelMatrix& lockIcons, const
     if (reels.ReelCount() == 0) reels.Create(layout.Rows, 0);
     if (lockIcons.ReelCount() == 0) lockIcons.Create(layout.Rows, 0);
 
-    if (reelPos_.size() != layout.Rows.size()) isCachedPos_ = false;
-    if (!isCachedPos_) reelPos_.assign(layout.Rows.size(), 0);
+    if (reelPos_.size() != layout.Rows.size()) {
+        isCachedPos_ = false;
+        reelPos_.assign(layout.Rows.size(), 0);
+    } else if (!isCachedPos_) {
+        std::ranges::fill(reelPos_, 0);
+    }
 
     const bool keptCellsTakeIcons = KeptCellsTakeIcons();
     if (reels.HasShape(layout.Rows) && lockIcons.HasShape(layout.Rows)) {
