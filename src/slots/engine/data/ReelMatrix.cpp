@@ -1,6 +1,7 @@
 #include "slots/engine/data/ReelMatrix.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/reflect/JsonMapping.h"
@@ -13,10 +14,19 @@ ReelMatrix::ReelMatrix(std::initializer_list<std::initializer_list<int>> reels) 
 
 namespace {
 
-/// Sizes `to` and copies the values in: the general assignment of a small vector costs several times as much.
+/// Sizes `to` and copies the values in: the general assignment of a small vector costs several times as much. Values
+/// that fit in the room in place are copied with all of that room, in a few moves of a fixed size rather than a loop.
 template <class Vector>
 void CopyValues(Vector& to, const Vector& from) {
-    to.resize(from.size(), boost::container::default_init);
+    constexpr size_t kInPlace = Vector::static_capacity;
+    const size_t size = from.size();
+    if (size <= kInPlace && from.capacity() >= kInPlace) {
+        to.resize(kInPlace, boost::container::default_init);
+        std::memcpy(to.data(), from.data(), sizeof(typename Vector::value_type) * kInPlace);
+        to.resize(size);
+        return;
+    }
+    to.resize(size, boost::container::default_init);
     std::copy(from.begin(), from.end(), to.begin());
 }
 

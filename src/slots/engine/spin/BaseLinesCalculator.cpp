@@ -51,6 +51,8 @@ void Reserve(std::vector<SlotPayline>& wins, size_t lineCount) {
 struct BaseLinesCalculator::Run {
     int Icon = kEmptyIcon;
     int Count = 0;
+    /// The class of `Icon`, kept so that it is looked up once a run; unset while the run has no icon.
+    uint8_t Kind = 0;
 };
 
 struct BaseLinesCalculator::PricedRun {
@@ -359,19 +361,23 @@ inline BaseLinesCalculator::Run BaseLinesCalculator::ContinueRun(const Window& w
     return run;
 }
 
-inline bool BaseLinesCalculator::Extend(Run& run, int icon) const {
+inline bool BaseLinesCalculator::Extend(Run& run, int icon, uint8_t kind) const {
     constexpr uint8_t kWild = kAdditionalWild | kMappedWild;
-    const uint8_t kind = ClassOf(icon);
     if (kind & (kFreespin | kBonus)) return false;
 
     if (run.Icon == kEmptyIcon || icon == run.Icon) {
         run.Icon = icon;
+        run.Kind = kind;
     } else if (kind & kWild) {
-        if (!DoesWildReplaceThisIcon(icon, run.Icon)) return false;
-        if ((kind & kMappedWild) && (ClassOf(run.Icon) & kWild)) run.Icon = icon;
+        if (!Replaces(icon, kind, run.Icon, run.Kind)) return false;
+        if ((kind & kMappedWild) && (run.Kind & kWild)) {
+            run.Icon = icon;
+            run.Kind = kind;
+        }
     } else {
-        if (!(ClassOf(run.Icon) & kWild) || !DoesWildReplaceThisIcon(run.Icon, icon)) return false;
+        if (!(run.Kind & kWild) || !Replaces(run.Icon, run.Kind, icon, kind)) return false;
         run.Icon = icon;
+        run.Kind = kind;
     }
     ++run.Count;
     return true;

@@ -130,7 +130,13 @@ private:
     [[gnu::always_inline]] int64_t WinOf(const Run& run, const CheckedLines& lines, int reelCount) const;
     int64_t PayoutOf(const Run& run, int reelCount) const;
     // Inlined, since every line of every window passes through them: half the cost of a spin.
-    [[gnu::always_inline]] bool Extend(Run& run, int icon) const;
+    [[gnu::always_inline]] bool Extend(Run& run, int icon) const { return Extend(run, icon, ClassOf(icon)); }
+    /// The same, for an icon of that class.
+    [[gnu::always_inline]] bool Extend(Run& run, int icon, uint8_t kind) const;
+    /// Whether `wild`, of class `wildKind`, stands in for `icon`.
+    [[gnu::always_inline]] bool Replaces(int wild, uint8_t wildKind, int icon, uint8_t iconKind) const {
+        return ((wildKind | iconKind) & kAdditionalWild) || DoesWildReplaceThisIcon(wild, icon);
+    }
     [[gnu::always_inline]] uint8_t ClassOf(int iconId) const {
         return iconId >= 0 && iconId < std::ssize(classes_) ? classes_[iconId] : ClassByLists(iconId);
     }
