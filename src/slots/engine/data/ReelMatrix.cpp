@@ -64,7 +64,8 @@ ReelMatrix& ReelMatrix::Create(std::span<const int> rows, int value) {
     size_t end = 0;
     ends_.resize(rows.size());
     for (size_t reel = 0; reel < rows.size(); ++reel) ends_[reel] = end += rows[reel];
-    cells_.assign(end, value);
+    cells_.resize(end, boost::container::default_init);
+    std::fill(cells_.begin(), cells_.end(), value);
     return *this;
 }
 
