@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <future>
 #include <optional>
@@ -285,6 +286,27 @@ BENCHMARK_CAPTURE(LobbyToCachedSlot, Service, "2_Service")
     ->UseManualTime()
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
+
+/// From the lobby to each of the four downloaded machines in turn, each visited once before: the tap to a machine
+/// whose bundle is cached and whose pictures were let go when another machine came. The budget is 0.05 s.
+void LobbyToAnotherCachedSlot(benchmark::State& state) {
+    constexpr std::array kDownloaded{"2_Service", "3_Moon", "4_Mars", "5_Meteor"};
+    Game game;
+    game.Reach(Core::GameScenes::Lobby);
+    for (const char* slotId : kDownloaded) {
+        OpenSlot(game, slotId);
+        OpenLobby(game);
+    }
+    std::vector<double> times;
+    for (auto _ : state) {
+        const double seconds = OpenSlot(game, kDownloaded[times.size() % kDownloaded.size()]);
+        times.push_back(seconds);
+        state.SetIterationTime(seconds);
+        OpenLobby(game);
+    }
+    state.counters["longest_s"] = *std::ranges::max_element(times);
+}
+BENCHMARK(LobbyToAnotherCachedSlot)->UseManualTime()->Iterations(12)->Unit(benchmark::kMillisecond);
 
 /// The frames of spins that end in a big win, shown in full. The budget for the 99th percentile is 1 ms.
 void BigWinFrame(benchmark::State& state) {

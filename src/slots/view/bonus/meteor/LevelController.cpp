@@ -55,6 +55,12 @@ void LevelController::OnStart() {
 
     winValue = GetBonusGameValidBet() * rewardForEnemy;
     ShowWin();
+    // The final panel's letters are painted while the level plays, so that the frame which opens it paints none.
+    if (FinalPanel) {
+        for (const Ref<Engine::Text>& label :
+             FinalPanel->Object().FindAllInChildren<Engine::Text>(Engine::Search::IncludeInactive))
+            label->PaintAhead();
+    }
     // From here the level pays its own win, hit by hit.
     if (HasSlot()) SlotMainData::Instance()->BonusGameState.IsOwed = false;
     PayRunningWin();
@@ -125,7 +131,11 @@ void LevelController::UpdateWinFiled() {
 void LevelController::ShowWin() {
     const std::string text = NumberOrBlank(winValue);
     if (winField) winField->SetText(text);
-    if (FinalWinField) FinalWinField->SetText(text);
+    if (FinalWinField) {
+        FinalWinField->SetText(text);
+        // At the size that the win's digits take now, which a longer win may shrink.
+        FinalWinField->PaintAhead();
+    }
 }
 
 void LevelController::PayRunningWin() {
