@@ -226,8 +226,10 @@ const Glyph& GlyphAtlas::Sheet::operator[](char32_t letter) {
         atlas_.PaintAhead(*this, others);
     }
     if (!atlas_.MayPaint(emPixels_)) {
-        atlas_.PaintAhead(*this, std::u32string_view(&letter, 1));
-        if (const Glyph* const standIn = atlas_.StandIn(*style_, letter, emPixels_)) {
+        const Glyph* const standIn = atlas_.StandIn(*style_, letter, emPixels_);
+        // Its own is painted off this thread meanwhile.
+        if (standIn || emPixels_ > kQuickStep) atlas_.PaintAhead(*this, std::u32string_view(&letter, 1));
+        if (standIn) {
             standIn->LastDrawn = Clock::Frame();
             return *standIn;
         }
@@ -308,10 +310,10 @@ void GlyphAtlas::TakePainted() {
         }
     }
     for (Job& job : done) {
-        if (job.Done->Failure) std::rethrow_exception(job.Done->Failure);
+        // A label that shows a letter that failed paints it here, and fails as it would have.
+        if (job.Done->Failure) continue;
         if (job.Of->Find(job.Letter)) continue;  // painted here meanwhile
-        const int emPixels = job.Of->emPixels_;
-        double& longest = longestPaint_[emPixels];
+        double& longest = longestPaint_[job.Of->emPixels_];
         longest = std::max(job.Done->Seconds, 0.9 * longest);
         job.Of->glyphs_.emplace(job.Letter, Place(std::move(*job.Done)));
     }
