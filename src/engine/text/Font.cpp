@@ -104,17 +104,16 @@ float Font::Kerning(char32_t left, char32_t right) const {
 }
 
 Font::Coverage Font::Rasterize(char32_t letter, int emPixels, int margin) const {
-    std::unique_lock library(LibraryLock());
+    // Held until the line is freed too: SDL counts the users of its pixel formats.
+    const std::scoped_lock library(LibraryLock());
     Face& face = FaceAt(emPixels);
     const Face::Metrics metrics = face.Measure(letter);
     const auto line = face.Render(letter);
-    const int ascent = face.Ascent();
-    library.unlock();
     if (!line || metrics.MaxX <= metrics.MinX || metrics.MaxY <= metrics.MinY) return {};
 
     // SDL draws a whole line, moved over by whatever ink lies left of the pen or above the ascent.
     const int inkLeft = std::max(metrics.MinX, 0);
-    const int inkTop = std::max(ascent - metrics.MaxY, 0);
+    const int inkTop = std::max(face.Ascent() - metrics.MaxY, 0);
     const int inkWidth = std::min(metrics.MaxX - metrics.MinX, line->w - inkLeft);
     const int inkHeight = std::min(metrics.MaxY - metrics.MinY, line->h - inkTop);
 
