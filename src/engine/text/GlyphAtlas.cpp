@@ -248,9 +248,16 @@ const Glyph* GlyphAtlas::Sheet::Find(char32_t letter) const {
     return entry == glyphs_.end() ? nullptr : &entry->second;
 }
 
-GlyphAtlas::GlyphAtlas() : worker_([this](std::stop_token stop) { Work(std::move(stop)); }) {}
+GlyphAtlas::GlyphAtlas() : worker_([this] { Work(); }) {}
 
-GlyphAtlas::~GlyphAtlas() = default;
+GlyphAtlas::~GlyphAtlas() {
+    {
+        const std::scoped_lock lock(jobsLock_);
+        isGoing_ = true;
+    }
+    jobsChanged_.notify_all();
+    worker_.join();
+}
 
 void GlyphAtlas::PaintAhead(Sheet& sheet, std::u32string_view letters) {
     const std::scoped_lock lock(jobsLock_);
@@ -269,7 +276,7 @@ void GlyphAtlas::AwaitPainting() {
                       [&] { return std::ranges::all_of(jobs_, [](const Job& job) { return job.Done != nullptr; }); });
 }
 
-void GlyphAtlas::Work(std::stop_token stop) {
+void GlyphAtlas::Work() {
     // SDL keeps the text of a failure for each thread, which only SDL's own threads give back.
     struct GiveBackSdlState {
         ~GiveBackSdlState() { SDL_TLSCleanup(); }
@@ -277,7 +284,8 @@ void GlyphAtlas::Work(std::stop_token stop) {
     std::unique_lock lock(jobsLock_);
     while (true) {
         const auto next = [&] { return std::ranges::find_if(jobs_, [](const Job& job) { return !job.IsBegun; }); };
-        if (!jobsChanged_.wait(lock, stop, [&] { return next() != jobs_.end(); })) return;
+        jobsChanged_.wait(lock, [&] { return isGoing_ || next() != jobs_.end(); });
+        if (isGoing_) return;
         Job& job = *next();
         job.IsBegun = true;
         const Sheet& sheet = *job.Of;

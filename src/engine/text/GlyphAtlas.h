@@ -114,8 +114,8 @@ private:
     const Glyph* StandIn(const TextStyle& style, char32_t letter, int emPixels) const;
     /// Takes in what the thread has painted, in a frame's first call.
     void TakePainted();
-    /// The thread's work: the jobs in turn.
-    void Work(std::stop_token stop);
+    /// The thread's work: the jobs in turn, until the atlas goes.
+    void Work();
     /// Lets go of the glyphs that have not been drawn for long, now and then, before a frame draws any.
     void ForgetUnused();
 
@@ -130,9 +130,10 @@ private:
     uint64_t forgottenFrame_ = 0;         // when it last looked for glyphs to let go of
 
     mutable std::mutex jobsLock_;
-    std::condition_variable_any jobsChanged_;
-    std::list<Job> jobs_;  // under the lock; one that is begun and not done is the thread's alone
-    std::jthread worker_;  // last, so that it stops before the rest goes
+    std::condition_variable jobsChanged_;
+    std::list<Job> jobs_;   // under the lock; one that is begun and not done is the thread's alone
+    bool isGoing_ = false;  // under the lock
+    std::thread worker_;
 };
 
 }  // namespace Engine

@@ -55,7 +55,9 @@ void LevelController::OnStart() {
 
     winValue = GetBonusGameValidBet() * rewardForEnemy;
     ShowWin();
-    // The final panel's letters are painted while the level plays, so that the frame which opens it paints none.
+    // The running win's numerals, and the final panel's letters, are painted while the tutorial shows and the level
+    // plays, so that neither a hit nor the frame which opens the panel paints any.
+    if (winField) winField->PaintAhead();
     if (FinalPanel) {
         for (const Ref<Engine::Text>& label :
              FinalPanel->Object().FindAllInChildren<Engine::Text>(Engine::Search::IncludeInactive))
