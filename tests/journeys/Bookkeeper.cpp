@@ -150,7 +150,7 @@ void Bookkeeper::OpenBooks() {
     purchasesToFree_.clear();
     if (!counts.is_null()) counts.at("JsonValue").at("Items").get_to(purchasesToFree_);
     earlierReports_ = server_.Requests(kPaymentPath).size();
-    receiptsOfLogin_.clear();
+    grantsOfLogin_.clear();
     storedGrants_.clear();
     const Json payments = server_.AllStored(userId_, Kind::Payment);
     for (const auto& [receipt, payment] : payments.items()) {
@@ -607,35 +607,60 @@ void Bookkeeper::BeginPurchase(const std::shared_ptr<Core::PriceModel>& price) {
 void Bookkeeper::GrantPurchase(const std::shared_ptr<Core::PriceModel>& price) {
     const Json& listed = prices_.at(price->Id);
     const bool isFree = std::exchange(isPurchaseFree_, false);
-    if (!isFree) ClaimReceipt(price->Id);
-    if (!isFree) moneySpent_ += listed.at("Price").get<double>();  // which opens the prize machine's last reel
+    if (isFree) {
+        EXPECT_TRUE(NewlyNamedGrants().empty()) << "a free purchase was granted as a transaction";
+    } else {
+        ClaimGrant(price->Id);
+        moneySpent_ += listed.at("Price").get<double>();  // which opens the prize machine's last reel
+    }
 
     int& paid = purchasesToFree_[FreePurchaseKey(listed)];
     paid = isFree ? 0 : std::min(paid + 1, kPurchasesBeforeFree);
     Book(isFree ? "free purchase" : "purchase", listed.value("Coin", int64_t{0}), listed.value("Gem", int64_t{0}));
 }
 
-// A receipt may come again in a later login. If the grant of an earlier login is stored, the server says so and the
-// game grants nothing; if it was lost with that login, the books have lost it too, and it is granted again.
-void Bookkeeper::ClaimReceipt(const std::string& priceId) {
-    const auto isGrantStored = [&](const std::string& receipt) { return storedGrants_.contains(receipt); };
+// The update that carries a grant names its transaction, which must be one that this login has reported at this
+// price, whose grant the server did not hold as the books opened. Purchases of one price are granted in whatever
+// order their reports come through, so only the name tells which of them this is. A grant that an earlier login made
+// and never stored has gone with the coins that it brought, and its transaction is granted again.
+void Bookkeeper::ClaimGrant(const std::string& priceId) {
+    const std::vector<std::string> named = NewlyNamedGrants();
+    ASSERT_EQ(named.size(), 1u) << "a grant of price " << priceId << " named " << named.size() << " transactions";
+    const std::string& transaction = named.front();
     const std::vector<ReceivedRequest> reports = server_.Requests(kPaymentPath);
-    for (const ReceivedRequest& report : std::span(reports).subspan(earlierReports_)) {
-        const std::string& receipt = report.Data.at("Receipts");
-        if (report.Data.at("PriceId") != priceId || isGrantStored(receipt) ||
-            !receiptsOfLogin_.insert(receipt).second) {
-            continue;
-        }
-        grantedReceipts_.insert(receipt);
-        return;
-    }
-    ADD_FAILURE() << "price " << priceId << " has been granted more often than paid for";
+    const std::span ofLogin = std::span(reports).subspan(earlierReports_);
+    const auto report = std::ranges::find_if(ofLogin, [&](const ReceivedRequest& each) {
+        return each.UserId == userId_ && each.Data.value("TransactionId", "") == transaction;
+    });
+    ASSERT_NE(report, ofLogin.end()) << "transaction " << transaction << " was granted without a report in this login";
+    EXPECT_EQ(report->Data.at("PriceId"), priceId) << "transaction " << transaction << " was granted as another price";
+    const std::string& receipt = report->Data.at("Receipts");
+    EXPECT_FALSE(storedGrants_.contains(receipt))
+        << "transaction " << transaction << " was granted again, though the server held its grant";
+    grantsOfLogin_[transaction] = receipt;
 }
 
+std::vector<std::string> Bookkeeper::NewlyNamedGrants() const {
+    std::vector<std::string> named;
+    for (const std::string& transaction : user_->GrantedTransactions()) {
+        if (!grantsOfLogin_.contains(transaction)) named.push_back(transaction);
+    }
+    return named;
+}
+
+// A purchase is granted once the server holds its grant with the coins that it brought, or while the update of this
+// login that carries its grant is on its way.
 void Bookkeeper::ExpectPurchasesGranted() const {
+    const Json payments = server_.AllStored(userId_, Kind::Payment);
+    std::set<std::string> receipts;
+    for (const auto& [transaction, receipt] : grantsOfLogin_) receipts.insert(receipt);
     for (const ReceivedRequest& report : server_.Requests(kPaymentPath)) {
         if (report.UserId != userId_) continue;
-        EXPECT_TRUE(grantedReceipts_.contains(report.Data.at("Receipts"))) << "never granted: " << report.Data;
+        const std::string& receipt = report.Data.at("Receipts");
+        if (receipts.contains(receipt)) continue;
+        const bool isStored = payments.contains(receipt) && payments.at(receipt).value("Granted", false);
+        EXPECT_TRUE(isStored) << "never granted: " << report.Data;
+        receipts.insert(receipt);
     }
 }
 

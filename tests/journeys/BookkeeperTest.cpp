@@ -1,11 +1,16 @@
 #include <functional>
 #include <optional>
 
+#include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
+
 #include "core/events/AppEvents.h"
 #include "core/scenes/SceneController.h"
 #include "journeys/Bookkeeper.h"
 #include "server/account/UserController.h"
+#include "server/payments/PriceHelper.h"
 #include "support/SlotFixture.h"
+#include "util/files/PlayerFiles.h"
 
 namespace Testing {
 namespace {
@@ -80,6 +85,106 @@ TEST_F(BooksOfAWonWheel, HoldTheCoinsThatItsDrawsPayWithoutItsScene) {
         EXPECT_EQ(books_->Coins(), Coins());
         EXPECT_FALSE(IsOwedOnRecord());
         if (Core::SceneController::IsOnSlotScene()) LeaveSlot();
+    }
+}
+
+/// The books beside purchases of one price whose reports the server answers in another order than they were made, and
+/// beside a game that loses one. The books must hold every purchase that the game grants, whichever of them it is,
+/// and name one whose coins never reached the stored wallet.
+class BooksOfPurchases : public LobbyFixture {
+protected:
+    static constexpr char kReport[] = "api/payment";
+
+    void SetUp() override {
+        LobbyFixture::SetUp();
+        Log.AllowError("Can not verify purchase on server");
+        books_.emplace(Server, diary_);
+        AfterEachFrame = [this] { books_->Follow(); };
+    }
+
+    void TearDown() override {
+        AfterEachFrame = nullptr;
+        LobbyFixture::TearDown();
+    }
+
+    /// The transaction that it reported.
+    std::string Buy() {
+        Core::PriceHelper::ProcessPayment(Core::PriceHelper::FindById(kPackId));
+        RunFor(0.5);
+        Tap("StoreSheet/Window/Accept");
+        Step(5);
+        return Server.Requests(kReport).back().Data.at("TransactionId");
+    }
+
+    /// What the books say of the purchases at the end.
+    std::vector<std::string> Complaints() const {
+        testing::TestPartResultArray failures;
+        {
+            const testing::ScopedFakeTestPartResultReporter reporter(
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+            books_->ExpectPurchasesGranted();
+        }
+        std::vector<std::string> messages;
+        for (int i = 0; i < failures.size(); ++i) messages.emplace_back(failures.GetTestPartResult(i).message());
+        return messages;
+    }
+
+    static constexpr int kPackId = 0x101;
+    Diary diary_;
+    std::optional<Bookkeeper> books_;
+};
+
+TEST_F(BooksOfPurchases, HoldThoseOfOnePriceGrantedInAnotherOrderThanPaidAndAcrossARestart) {
+    Server.On(kReport, 1).LoseAnswer();
+    Buy();  // pending, until the next start reports it again
+    Buy();  // granted first
+    RestartGame();
+    Step(5);
+
+    EXPECT_EQ(diary_.Times("purchase"), 2);
+    EXPECT_EQ(books_->Coins(), Core::Game().User->Coins());
+    EXPECT_THAT(Complaints(), testing::IsEmpty());
+}
+
+TEST_F(BooksOfPurchases, NameAPaidPurchaseThatTheGameLost) {
+    struct Loss {
+        const char* Name;
+        std::function<std::string()> Lose;  // the transaction lost
+    };
+    const Loss losses[] = {
+        {"its file gone before the server heard of it",
+         [&] {
+             Server.On(kReport).Answer(500);
+             const std::string lost = Buy();
+             Core::PlayerFiles::RemoveFiles("pay_" + lost);
+             Server.Heal();
+             RestartGame();
+             return lost;
+         }},
+        {"its grant gone with an update that never arrived, and its file with it",
+         [&] {
+             Server.On("api/user-main/put").Refuse();
+             const std::string lost = Buy();
+             Core::PlayerFiles::RemoveFiles("pay_" + lost);
+             StopEngine();
+             Server.Heal();
+             StartEngine();
+             RunToLobby();
+             return lost;
+         }},
+    };
+    for (const Loss& loss : losses) {
+        SCOPED_TRACE(loss.Name);
+        const std::string lost = loss.Lose();
+        Buy();  // one of the same price that is granted
+        Step(5);
+        const std::vector<std::string> complaints = Complaints();
+        ASSERT_EQ(complaints.size(), 1u);
+        EXPECT_THAT(complaints.front(), testing::HasSubstr("never granted"));
+        EXPECT_THAT(complaints.front(), testing::HasSubstr(lost));
+        // The next loss is told apart from this one by its transaction.
+        Core::Game().User->ChangeId(Server.NewAccount());
+        RunToLobby();
     }
 }
 
