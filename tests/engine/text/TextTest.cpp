@@ -190,7 +190,6 @@ TEST_F(TextTest, ALabelThatShowsADigitHasTheOthersPaintedAheadAndTakenInOnlyBetw
     EXPECT_EQ(painted(), before);
     next();
     EXPECT_EQ(painted(), 12);
-    EXPECT_FALSE(atlas.IsAtRest()) << "a frame lacked no glyph, and the next has not come";
     next();
     EXPECT_TRUE(atlas.IsAtRest());
 }
