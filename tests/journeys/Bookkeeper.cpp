@@ -262,6 +262,8 @@ void Bookkeeper::BeginSpin() {
 
 void Bookkeeper::Land() {
     if (SlotFixture::Data().SpinResult.CurrentStep > 0) diary_.Count("respin or cascade");
+    // As the spin was computed: the slot replaces it once a full meter awards its spins, and clears it once stored.
+    visit_.FreespinsWon = SlotFixture::Data().SpinResult.GameState.Freespins;
     const ReelMatrix window = SlotFixture::IconsOnReels();
     const Appraiser appraiser(machines_.at(visit_.SlotId), visit_.Bet);
     visit_.LineWin = appraiser.PriceLines(window);
@@ -287,7 +289,6 @@ void Bookkeeper::ShowWin(int64_t win) {
 }
 
 void Bookkeeper::EndLastStep() {
-    visit_.FreespinsWon = SlotFixture::Data().SpinResult.GameState.Freespins;
     // The wallet would show a wrong sum only at the series' end, far from its cause.
     if (visit_.IsFreespin) EXPECT_EQ(SlotFixture::Data().Win(), series_[visit_.Record].Win);
 }
@@ -295,12 +296,13 @@ void Bookkeeper::EndLastStep() {
 void Bookkeeper::EndSpin() {
     visit_.HasWonBonus = SlotFixture::Data().SpinResult.EndsInBonus();
     EXPECT_TRUE(!visit_.HasWonBonus || visit_.IsBonusOnRecord) << "a bonus game was won after the spin was computed";
-    // A full meter awards its spins after the last step has been shown: to the spin's own award, or to the series.
-    visit_.FreespinsWon = std::max(visit_.FreespinsWon, SlotFixture::Data().SpinResult.GameState.Freespins);
+    // A full meter awards its spins after the last step has been shown, and gives up its points in the spin's final
+    // step. In a series they add to the spins left; outside one they take the place of those that the spin won.
     const int points = SlotFixture::Data().FreespinModel().CollectProgress();
-    if (visit_.IsFreespin && (points >= SlotsEngine::kCollectMeterPoints || points < visit_.MeterPoints)) {
-        diary_.Count("meter full in a series");
-        visit_.FreespinsWon += machines_.at(visit_.SlotId).at("FreespinCount").at(0).get<int>();
+    if (points >= SlotsEngine::kCollectMeterPoints || points < visit_.MeterPoints) {
+        const int award = machines_.at(visit_.SlotId).at("FreespinCount").at(0);
+        diary_.Count(visit_.IsFreespin ? "meter full in a series" : "meter full");
+        visit_.FreespinsWon = visit_.IsFreespin ? SlotsEngine::AddFreespins(visit_.FreespinsWon, award) : award;
     }
     if (visit_.FreespinsWon == 0) return;
 
@@ -392,10 +394,12 @@ void Bookkeeper::FollowSpin() {
 }
 
 // The slot's data goes. A won game whose scene has not opened stays owed on the record, for the next visit of this
-// login or, after a relogin, of the next, which reads it from the server.
+// login or, after a relogin, of the next, which reads it from the server. A free spin goes on as the player leaves,
+// and may be computed in the very frame in which the scene goes.
 void Bookkeeper::UnloadSlot() {
     PayShownWin();
     if (!user_ || !Core::GameCore::Active()) return;
+    if (visit_.StateMachine && SlotsEngine::SlotMainData::Instance()) FollowSpin();
     if (visit_.IsBonusOnRecord && !Game().IsRelogin()) {
         owedBonusGames_[visit_.Record] = {.Bet = visit_.Bet, .Win = visit_.BonusWin};
     }
