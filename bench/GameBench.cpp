@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <future>
 #include <optional>
@@ -85,6 +86,7 @@ class Game {
 public:
     Game() : startedAt_(Clock::now()), application_({.DataDir = home_.Path(), .Headless = true, .Seed = 1}) {
         Core::PlayerPrefsManager().SetInt(Core::PlayerPrefsConst::GDPR, 1);
+        Engine::Service<Engine::NewImages>().AreMadeAhead = true;
     }
 
     /// Frames until the scene is on screen and the work queued around its load is done. False if that takes a minute.
@@ -116,6 +118,11 @@ public:
     int64_t SlowFrames() const { return slowFrames_; }
     /// Every frame's work since the last call, in milliseconds.
     std::vector<double> TakeFrames() { return std::exchange(frames_, {}); }
+    /// What the frames since the last call waited for their new pictures to be decoded, and the main thread's processor
+    /// time in them, in seconds.
+    std::pair<double, double> TakeDecodingAndProcessorTime() {
+        return {std::exchange(decodingSeconds_, 0.0), std::exchange(processorSeconds_, 0.0)};
+    }
 
     void Frame() {
         const double cpuBegin = ThreadMilliseconds();
@@ -128,7 +135,10 @@ public:
         slowFrames_ += milliseconds > kFrameBudget;
         ++frameCount_;
         frames_.push_back(milliseconds);
+        const auto decodingBegins = Clock::now();
         DecodeNewImages();
+        decodingSeconds_ += Seconds(Clock::now() - decodingBegins);
+        processorSeconds_ += (ThreadMilliseconds() - cpuBegin) / 1e3;
     }
 
     /// Steps without drawing, as a test does.
@@ -218,6 +228,8 @@ private:
     std::vector<double> frames_;
     double longestFrame_ = 0;
     double busiestFrame_ = 0;
+    double decodingSeconds_ = 0;
+    double processorSeconds_ = 0;
     int64_t frameCount_ = 0;
     int64_t slowFrames_ = 0;
     std::vector<std::pair<std::weak_ptr<const Engine::Image>, double>> textureBytes_;
@@ -285,6 +297,36 @@ BENCHMARK_CAPTURE(LobbyToCachedSlot, Service, "2_Service")
     ->UseManualTime()
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
+
+/// From the lobby to each of the four downloaded machines in turn, each visited once before: the tap to a machine
+/// whose bundle is cached and whose pictures were let go when another machine came. The budget is 0.05 s.
+void LobbyToAnotherCachedSlot(benchmark::State& state) {
+    constexpr std::array kDownloaded{"2_Service", "3_Moon", "4_Mars", "5_Meteor"};
+    Game game;
+    game.Reach(Core::GameScenes::Lobby);
+    for (const char* slotId : kDownloaded) {
+        OpenSlot(game, slotId);
+        OpenLobby(game);
+    }
+    std::vector<double> times;
+    double decoding = 0;
+    double processor = 0;
+    for (auto _ : state) {
+        game.TakeDecodingAndProcessorTime();
+        const double seconds = OpenSlot(game, kDownloaded[times.size() % kDownloaded.size()]);
+        const auto [waited, worked] = game.TakeDecodingAndProcessorTime();
+        decoding += waited;
+        processor += worked;
+        times.push_back(seconds);
+        state.SetIterationTime(seconds);
+        OpenLobby(game);
+    }
+    state.counters["longest_s"] = *std::ranges::max_element(times);
+    // Of a tap on average: the frames' wait for their pictures, and the main thread's processor time.
+    state.counters["decoding_s"] = decoding / static_cast<double>(times.size());
+    state.counters["cpu_s"] = processor / static_cast<double>(times.size());
+}
+BENCHMARK(LobbyToAnotherCachedSlot)->UseManualTime()->Iterations(12)->Unit(benchmark::kMillisecond);
 
 /// The frames of spins that end in a big win, shown in full. The budget for the 99th percentile is 1 ms.
 void BigWinFrame(benchmark::State& state) {

@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/device/Descriptor.h"
@@ -60,6 +61,9 @@ void RemoveAbandonedDrafts(const fs::path& folder) {
 std::string ReadFile(const fs::path& file) {
     const Descriptor input(file, O_RDONLY);
     std::string bytes;
+    // Room for the whole file at once: a bundle of many megabytes would otherwise be copied as it grows.
+    if (struct stat info{}; ::fstat(input.Number(), &info) == 0 && S_ISREG(info.st_mode))
+        bytes.reserve(static_cast<size_t>(info.st_size));
     std::array<char, kReadBlockBytes> block;
     while (const ssize_t count = ::read(input.Number(), block.data(), block.size())) {
         if (count < 0 && errno != EINTR) input.Fail("cannot read");

@@ -63,6 +63,10 @@ public:
     /// The picture, then perhaps some ever halved copies for drawing it small. May be called from any thread.
     virtual std::vector<Bitmap> Levels() const = 0;
 
+    /// Begins to make the levels on a thread of their own, for the next call of `Levels` to take: for a picture that
+    /// is about to be made a texture, while the frame does the rest of its work. Nothing for an image that is quick.
+    virtual void MakeLevelsAhead() const {}
+
     /// Changes whenever the picture does.
     virtual int Revision() const { return 0; }
 };

@@ -1,10 +1,14 @@
 #include "engine/draw/Sprite.h"
 
+#include <future>
+#include <mutex>
+
 #include <fmt/format.h>
 
 #include "engine/base/Service.h"
 #include "engine/content/SpriteInfo.h"
 #include "engine/draw/Image.h"
+#include "engine/draw/Sdl.h"
 
 namespace Engine {
 namespace {
@@ -28,11 +32,35 @@ public:
     }
 
     std::vector<Bitmap> Levels() const override {
+        std::unique_lock lock(aheadLock_);
+        if (ahead_.valid()) {
+            std::future<std::vector<Bitmap>> ahead = std::move(ahead_);
+            lock.unlock();
+            return ahead.get();
+        }
+        lock.unlock();
+        return LevelsOf(file_);
+    }
+
+    void MakeLevelsAhead() const override {
+        const std::scoped_lock lock(aheadLock_);
+        if (ahead_.valid()) return;
+        ahead_ = std::async(std::launch::async, [file = file_] {
+            // SDL keeps the text of a failure for each thread, which only SDL's own threads give back.
+            struct GiveBackSdlState {
+                ~GiveBackSdlState() { SDL_TLSCleanup(); }
+            } const atEnd;
+            return LevelsOf(file);
+        });
+    }
+
+private:
+    static std::vector<Bitmap> LevelsOf(const ContentFile& file) {
         std::vector<Bitmap> levels;
         try {
-            levels.push_back(Bitmap::FromPng(file_.Read()));
+            levels.push_back(Bitmap::FromPng(file.Read()));
         } catch (const std::exception& failure) {
-            throw std::runtime_error(fmt::format("{}: {}", file_.Path, failure.what()));
+            throw std::runtime_error(fmt::format("{}: {}", file.Path, failure.what()));
         }
         while (levels.size() < kMaxLevels && std::min(levels.back().Width, levels.back().Height) >= kMinHalvedSide) {
             levels.push_back(levels.back().Halved());
@@ -40,7 +68,6 @@ public:
         return levels;
     }
 
-private:
     static int WidthInHeader(const std::string& png) {
         constexpr size_t kLowBytes = 18;  // of the big-endian width; no texture needs the upper two
         return static_cast<uint8_t>(png.at(kLowBytes)) << 8 | static_cast<uint8_t>(png.at(kLowBytes + 1));
@@ -48,16 +75,19 @@ private:
 
     ContentFile file_;
     mutable std::optional<int> width_;
+    mutable std::mutex aheadLock_;
+    mutable std::future<std::vector<Bitmap>> ahead_;  // under the lock; waited for when the image goes
 };
 
 }  // namespace
 
-void NewImages::Add(std::weak_ptr<const Image> image) {
+void NewImages::Add(const std::shared_ptr<const Image>& image) {
     if (size() >= pruneAt_) {
         std::erase_if(*this, [](const auto& each) { return each.expired(); });
         pruneAt_ = std::max<size_t>(kFirstPrune, 2 * size());
     }
-    push_back(std::move(image));
+    if (AreMadeAhead) image->MakeLevelsAhead();
+    push_back(image);
 }
 
 std::shared_ptr<const Sprite> AssetKind<Sprite>::Load(const AssetFile& file) {

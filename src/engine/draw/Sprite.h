@@ -37,7 +37,11 @@ struct AssetKind<Sprite> {
 struct NewImages : std::vector<std::weak_ptr<const Image>> {
     /// Without a window nobody takes them, and pictures come again on every visit to their scene: those that have
     /// gone meanwhile are dropped whenever the list has doubled.
-    void Add(std::weak_ptr<const Image> image);
+    void Add(const std::shared_ptr<const Image>& image);
+
+    /// Set by a window that takes them in its next frame: each is then decoded from the moment that it is loaded, on
+    /// threads of their own, beside the rest of its scene's building.
+    bool AreMadeAhead = false;
 
 private:
     static constexpr size_t kFirstPrune = 64;

@@ -1,5 +1,7 @@
 #include "engine/text/Font.h"
 
+#include <mutex>
+
 #include <SDL_ttf.h>
 
 #include "engine/draw/Sdl.h"
@@ -10,6 +12,12 @@ namespace {
 
 /// SDL measures in whole pixels, so measures are taken at a size where the rounding does not show.
 constexpr int kMeasuringEm = 1000;
+
+/// The font library keeps one state for all its faces, so every call into it, from any thread, holds this.
+std::mutex& LibraryLock() {
+    static std::mutex lock;
+    return lock;
+}
 
 }  // namespace
 
@@ -63,14 +71,21 @@ private:
 };
 
 Font::Font(std::string file) : file_(std::move(file)) {
+    const std::scoped_lock library(LibraryLock());
     capHeight_ = static_cast<float>(FaceAt(kMeasuringEm).Measure(U'H').MaxY) / kMeasuringEm;
 }
 
-Font::~Font() = default;
+Font::~Font() {
+    const std::scoped_lock library(LibraryLock());
+    faces_.clear();
+}
 
 float Font::Advance(char32_t letter) const {
     const auto [entry, isNew] = advances_.try_emplace(letter);
-    if (isNew) entry->second = static_cast<float>(FaceAt(kMeasuringEm).Measure(letter).Advance) / kMeasuringEm;
+    if (isNew) {
+        const std::scoped_lock library(LibraryLock());
+        entry->second = static_cast<float>(FaceAt(kMeasuringEm).Measure(letter).Advance) / kMeasuringEm;
+    }
     return entry->second;
 }
 
@@ -79,6 +94,7 @@ float Font::Kerning(char32_t left, char32_t right) const {
     // SDL's own kerning call misses the pairs of modern fonts, which show only in shaped text. "f" is left out because
     // shaping turns it into ligatures, which we do not draw.
     if (isNew && left != U'f') {
+        const std::scoped_lock library(LibraryLock());
         Face& face = FaceAt(kMeasuringEm);
         const int together = face.PaddedWidth({left, right}) + face.PaddedWidth({});
         const int apart = face.PaddedWidth({left}) + face.PaddedWidth({right});
@@ -88,6 +104,8 @@ float Font::Kerning(char32_t left, char32_t right) const {
 }
 
 Font::Coverage Font::Rasterize(char32_t letter, int emPixels, int margin) const {
+    // Held until the line is freed too: SDL counts the users of its pixel formats.
+    const std::scoped_lock library(LibraryLock());
     Face& face = FaceAt(emPixels);
     const Face::Metrics metrics = face.Measure(letter);
     const auto line = face.Render(letter);

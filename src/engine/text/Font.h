@@ -32,6 +32,7 @@ public:
     float Kerning(char32_t left, char32_t right) const;
 
     /// The glyph at `emPixels` to the em, cut to its ink with `margin` empty pixels all around. Empty for a blank.
+    /// May be called from any thread; the measures only from the one that lays text out.
     Coverage Rasterize(char32_t letter, int emPixels, int margin) const;
 
 private:
@@ -41,7 +42,7 @@ private:
 
     std::string file_;
     float capHeight_ = 0;
-    mutable std::map<int, std::unique_ptr<Face>> faces_;
+    mutable std::map<int, std::unique_ptr<Face>> faces_;  // under the library's lock
     mutable std::unordered_map<char32_t, float> advances_;
     mutable std::unordered_map<uint64_t, float> kernings_;
 };

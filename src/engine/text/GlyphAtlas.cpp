@@ -1,11 +1,14 @@
 #include "engine/text/GlyphAtlas.h"
 
+#include <algorithm>
 #include <bit>
 #include <chrono>
+#include <exception>
 #include <string_view>
 #include <tuple>
 
 #include "engine/base/Clock.h"
+#include "engine/draw/Sdl.h"
 #include "engine/text/GlyphArt.h"
 
 namespace Engine {
@@ -197,12 +200,20 @@ private:
     int revision_ = 0;
 };
 
+/// A glyph's layers, cut, with their boxes in ems from the pen, before they lie on a page.
+struct GlyphAtlas::Painting {
+    std::vector<Piece> Pieces;
+    std::vector<Rect> Boxes;
+    double Seconds = 0;  ///< what painting took
+    std::exception_ptr Failure;
+};
+
 GlyphAtlas::Sheet::Sheet(GlyphAtlas& atlas, Asset<TextStyle> style, int emPixels)
     : atlas_(atlas), style_(std::move(style)), emPixels_(emPixels) {}
 
 const Glyph& GlyphAtlas::Sheet::operator[](char32_t letter) {
     atlas_.ForgetUnused();
-    atlas_.PaintAhead();
+    atlas_.TakePainted();
     if (const Glyph* const painted = Find(letter)) {
         painted->LastDrawn = Clock::Frame();
         return *painted;
@@ -210,21 +221,24 @@ const Glyph& GlyphAtlas::Sheet::operator[](char32_t letter) {
     atlas_.neededFrame_ = Clock::Frame();
     if (!hasShownADigit_ && letter >= U'0' && letter <= U'9') {
         hasShownADigit_ = true;
-        for (const char32_t numeral : kNumerals) {
-            if (numeral != letter && !Find(numeral)) atlas_.ahead_.emplace_back(this, numeral);
-        }
+        std::u32string others(kNumerals);
+        std::erase(others, letter);
+        atlas_.PaintAhead(*this, others);
     }
     if (!atlas_.MayPaint(emPixels_)) {
-        if (const Glyph* const standIn = atlas_.StandIn(*style_, letter, emPixels_)) {
+        const Glyph* const standIn = atlas_.StandIn(*style_, letter, emPixels_);
+        // Its own is painted off this thread meanwhile.
+        if (standIn || emPixels_ > kQuickStep) atlas_.PaintAhead(*this, std::u32string_view(&letter, 1));
+        if (standIn) {
             standIn->LastDrawn = Clock::Frame();
             return *standIn;
         }
         if (emPixels_ > kQuickStep) {
             Sheet& quick = atlas_.SheetAt(style_, kQuickStep);
-            return quick.glyphs_.emplace(letter, atlas_.Paint(*style_, letter, kQuickStep)).first->second;
+            return quick.glyphs_.emplace(letter, atlas_.Paint(quick, letter)).first->second;
         }
     }
-    Glyph& glyph = glyphs_.emplace(letter, atlas_.Paint(*style_, letter, emPixels_)).first->second;
+    Glyph& glyph = glyphs_.emplace(letter, atlas_.Paint(*this, letter)).first->second;
     atlas_.hasPaintedALack_ = true;
     return glyph;
 }
@@ -232,6 +246,85 @@ const Glyph& GlyphAtlas::Sheet::operator[](char32_t letter) {
 const Glyph* GlyphAtlas::Sheet::Find(char32_t letter) const {
     const auto entry = glyphs_.find(letter);
     return entry == glyphs_.end() ? nullptr : &entry->second;
+}
+
+GlyphAtlas::GlyphAtlas() : worker_([this] { Work(); }) {}
+
+GlyphAtlas::~GlyphAtlas() {
+    {
+        const std::scoped_lock lock(jobsLock_);
+        isGoing_ = true;
+    }
+    jobsChanged_.notify_all();
+    worker_.join();
+}
+
+void GlyphAtlas::PaintAhead(Sheet& sheet, std::u32string_view letters) {
+    const std::scoped_lock lock(jobsLock_);
+    for (const char32_t letter : letters) {
+        if (letter <= U' ' || sheet.Find(letter)) continue;
+        if (std::ranges::any_of(jobs_, [&](const Job& job) { return job.Of == &sheet && job.Letter == letter; }))
+            continue;
+        jobs_.push_back({.Of = &sheet, .Letter = letter});
+    }
+    jobsChanged_.notify_all();
+}
+
+void GlyphAtlas::AwaitPainting() {
+    std::unique_lock lock(jobsLock_);
+    jobsChanged_.wait(lock,
+                      [&] { return std::ranges::all_of(jobs_, [](const Job& job) { return job.Done != nullptr; }); });
+}
+
+void GlyphAtlas::Work() {
+    // SDL keeps the text of a failure for each thread, which only SDL's own threads give back.
+    struct GiveBackSdlState {
+        ~GiveBackSdlState() { SDL_TLSCleanup(); }
+    } const atEnd;
+    std::unique_lock lock(jobsLock_);
+    while (true) {
+        const auto next = [&] { return std::ranges::find_if(jobs_, [](const Job& job) { return !job.IsBegun; }); };
+        jobsChanged_.wait(lock, [&] { return isGoing_ || next() != jobs_.end(); });
+        if (isGoing_) return;
+        Job& job = *next();
+        job.IsBegun = true;
+        const Sheet& sheet = *job.Of;
+        const char32_t letter = job.Letter;
+        lock.unlock();
+        auto painting = std::make_unique<Painting>();
+        try {
+            *painting = PaintLayers(*sheet.style_, letter, sheet.emPixels_);
+        } catch (...) {
+            painting->Failure = std::current_exception();
+        }
+        lock.lock();
+        job.Done = std::move(painting);
+        jobsChanged_.notify_all();
+    }
+}
+
+void GlyphAtlas::TakePainted() {
+    if (std::exchange(takenFrame_, Clock::Frame()) == Clock::Frame()) return;
+    std::vector<Job> done;
+    {
+        const std::scoped_lock lock(jobsLock_);
+        for (auto job = jobs_.begin(); job != jobs_.end();) {
+            if (!job->Done) {
+                ++job;
+                continue;
+            }
+            done.push_back(std::move(*job));
+            job = jobs_.erase(job);
+        }
+    }
+    for (Job& job : done) {
+        // A label that shows a letter that failed paints it here, and fails as it would have.
+        if (job.Done->Failure) continue;
+        if (job.Of->Find(job.Letter)) continue;  // painted here meanwhile
+        double& longest = longestPaint_[job.Of->emPixels_];
+        longest = std::max(job.Done->Seconds, 0.9 * longest);
+        job.Of->glyphs_.emplace(job.Letter, Place(std::move(*job.Done)));
+    }
 }
 
 bool GlyphAtlas::MayPaint(int emPixels) {
@@ -257,20 +350,8 @@ double GlyphAtlas::ExpectedSeconds(int emPixels) const {
 }
 
 bool GlyphAtlas::IsAtRest() const {
-    return ahead_.empty() && Clock::Frame() > neededFrame_ + 1;
-}
-
-void GlyphAtlas::PaintAhead() {
-    // Only after a frame that had all its glyphs: what is on screen comes first.
-    if (ahead_.empty() || Clock::Frame() <= neededFrame_ + 1) return;
-    if (std::exchange(aheadFrame_, Clock::Frame()) == Clock::Frame()) return;
-    while (!ahead_.empty()) {
-        const auto [sheet, letter] = ahead_.front();
-        ahead_.pop_front();
-        if (sheet->Find(letter)) continue;
-        sheet->glyphs_.emplace(letter, Paint(*sheet->style_, letter, sheet->emPixels_));
-        return;
-    }
+    const std::scoped_lock lock(jobsLock_);
+    return jobs_.empty() && Clock::Frame() > neededFrame_ + 1;
 }
 
 void GlyphAtlas::ForgetUnused() {
@@ -318,30 +399,58 @@ GlyphAtlas::Sheet& GlyphAtlas::SheetAt(const Asset<TextStyle>& style, int step) 
     return sheets_.try_emplace({style.Get(), step}, *this, style, step).first->second;
 }
 
-Glyph GlyphAtlas::Paint(const TextStyle& style, char32_t letter, int emPixels) {
-    MayPaint(emPixels);  // starts the frame's count
+Glyph GlyphAtlas::Paint(Sheet& sheet, char32_t letter) {
+    MayPaint(sheet.emPixels_);  // starts the frame's count
     // By the clock of the machine, not of the game: what is shared out is the frame's real time.
     const auto begin = std::chrono::steady_clock::now();
-    Glyph glyph = PaintNow(style, letter, emPixels);
+    std::unique_ptr<Painting> painted;
+    double tookThere = 0;
+    {
+        std::unique_lock lock(jobsLock_);
+        const auto job =
+            std::ranges::find_if(jobs_, [&](const Job& each) { return each.Of == &sheet && each.Letter == letter; });
+        if (job != jobs_.end()) {
+            if (job->IsBegun) {
+                jobsChanged_.wait(lock, [&] { return job->Done != nullptr; });
+                painted = std::move(job->Done);
+                tookThere = painted->Seconds;
+            }
+            jobs_.erase(job);
+        }
+    }
+    if (painted && painted->Failure) std::rethrow_exception(painted->Failure);
+    Glyph glyph = Place(painted ? std::move(*painted) : PaintLayers(*sheet.style_, letter, sheet.emPixels_));
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     paintedSeconds_ += seconds;
-    double& longest = longestPaint_[emPixels];
-    longest = std::max(seconds, 0.9 * longest);  // so that a paint that was held up is forgotten in time
+    double& longest = longestPaint_[sheet.emPixels_];
+    // A glyph waited for took at most what it would have taken here, and perhaps much less.
+    longest = std::max(painted ? tookThere : seconds, 0.9 * longest);  // a held-up paint is forgotten in time
     return glyph;
 }
 
-Glyph GlyphAtlas::PaintNow(const TextStyle& style, char32_t letter, int emPixels) {
+GlyphAtlas::Painting GlyphAtlas::PaintLayers(const TextStyle& style, char32_t letter, int emPixels) {
+    const auto begin = std::chrono::steady_clock::now();
     const GlyphArt art(style, letter, emPixels);
-    if (art.IsBlank()) return {};
+    Painting painting;
+    if (!art.IsBlank()) {
+        const auto add = [&](GlyphLayer layer, const Bitmap& picture) {
+            if (Piece piece = Piece::Cut(layer, picture, art); piece.Size.x > 0) {
+                painting.Boxes.push_back(art.Box(piece.Corner, piece.Size));
+                painting.Pieces.push_back(std::move(piece));
+            }
+        };
+        if (style.Shadow.IsUsed()) add(GlyphLayer::Shadow, art.Backing(style.Shadow));
+        if (style.Rim.IsUsed()) add(GlyphLayer::Rim, art.Backing(style.Rim));
+        if (style.Outline.IsUsed()) add(GlyphLayer::Outline, art.Backing(style.Outline));
+        add(GlyphLayer::Face, art.Face());
+    }
+    painting.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    return painting;
+}
 
-    std::vector<Piece> pieces;
-    const auto add = [&](GlyphLayer layer, const Bitmap& picture) {
-        if (Piece piece = Piece::Cut(layer, picture, art); piece.Size.x > 0) pieces.push_back(std::move(piece));
-    };
-    if (style.Shadow.IsUsed()) add(GlyphLayer::Shadow, art.Backing(style.Shadow));
-    if (style.Rim.IsUsed()) add(GlyphLayer::Rim, art.Backing(style.Rim));
-    if (style.Outline.IsUsed()) add(GlyphLayer::Outline, art.Backing(style.Outline));
-    add(GlyphLayer::Face, art.Face());
+Glyph GlyphAtlas::Place(Painting painting) {
+    std::vector<Piece>& pieces = painting.Pieces;
+    if (pieces.empty()) return {};
 
     // The layers lie on one page, so that a label stays in one batch.
     std::vector<glm::ivec2> sizes;
@@ -364,7 +473,7 @@ Glyph GlyphAtlas::PaintNow(const TextStyle& style, char32_t letter, int emPixels
     Glyph glyph{.Page = page, .LastDrawn = Clock::Frame()};
     for (size_t i = 0; i < pieces.size(); ++i) {
         const auto layer = static_cast<size_t>(pieces[i].Layer);
-        glyph.Boxes[layer] = art.Box(pieces[i].Corner, sizes[i]);
+        glyph.Boxes[layer] = painting.Boxes[i];
         glyph.Uvs[layer] = page->Put(std::move(pieces[i]), (*corners)[i]);
     }
     return glyph;

@@ -1,6 +1,7 @@
 #include "engine/text/Text.h"
 
 #include "engine/base/Service.h"
+#include "engine/draw/Camera.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Screen.h"
 #include "engine/text/GlyphAtlas.h"
@@ -19,6 +20,18 @@ constexpr float kMaxPaintedScale = 2;
 constexpr float kHeldGlyphsUpscale = 1.25f;
 
 constexpr float kStrikeThickness = 0.09f;  // ems
+
+/// The sheet that is sharpest for the label on the canvas. `heldStep` is the label's sheet from the last time, and
+/// becomes this time's.
+GlyphAtlas::Sheet& SheetFor(const Text& text, const TextLayout& layout, const Canvas& canvas, int& heldStep) {
+    const float screen = Screen::PixelsPerUnit();
+    const float scale = std::clamp(canvas.PixelsPerUnit(), screen * kMinPaintedScale, screen * kMaxPaintedScale);
+    const float em = layout.FontSize() * scale;
+    const bool isHeld =
+        heldStep > 0 && em > static_cast<float>(heldStep) && em <= static_cast<float>(heldStep) * kHeldGlyphsUpscale;
+    if (!isHeld) heldStep = GlyphAtlas::StepFor(em);
+    return Service<GlyphAtlas>().SheetAt(text.Style, heldStep);
+}
 
 /// Draws the layers of one laid-out label.
 class Typesetter {
@@ -55,17 +68,6 @@ public:
     }
 
 private:
-    static GlyphAtlas::Sheet& SheetFor(const Text& text, const TextLayout& layout, const Canvas& canvas,
-                                       int& heldStep) {
-        const float screen = Screen::PixelsPerUnit();
-        const float scale = std::clamp(canvas.PixelsPerUnit(), screen * kMinPaintedScale, screen * kMaxPaintedScale);
-        const float em = layout.FontSize() * scale;
-        const bool isHeld = heldStep > 0 && em > static_cast<float>(heldStep) &&
-                            em <= static_cast<float>(heldStep) * kHeldGlyphsUpscale;
-        if (!isHeld) heldStep = GlyphAtlas::StepFor(em);
-        return Service<GlyphAtlas>().SheetAt(text.Style, heldStep);
-    }
-
     Color FaceColor(const TextLayout::Item& item) const {
         if (!item.Mark.Color || text_.IgnoresColorTags) return text_.Color;
         return item.Mark.Color->WithAlpha(item.Mark.Color->A * text_.Color.A);
@@ -133,6 +135,20 @@ void Text::Draw(Canvas& canvas) const {
         typesetter.DrawBacking(GlyphLayer::Outline, OutlineColor.value_or(Style->Outline.Color));
     typesetter.DrawFaces();
     typesetter.DrawSpritesAndStrikes();
+}
+
+void Text::PaintAhead() const {
+    if (!Style || text_.empty()) return;
+    DrawList unused;
+    Canvas canvas(unused, Camera::VisibleWorld(), Screen::PixelSize());
+    canvas.SetTransform(Object().LocalToWorld());
+    int step = cache_->GlyphStep;  // as the next draw will take it
+    GlyphAtlas::Sheet& sheet = SheetFor(*this, Layout(), canvas, step);
+    std::u32string letters;
+    for (const TextLayout::Item& item : Layout().Items()) letters += item.Mark.Letter;
+    if (std::ranges::any_of(letters, [](char32_t letter) { return letter >= U'0' && letter <= U'9'; }))
+        letters += U"0123456789,.";
+    Service<GlyphAtlas>().PaintAhead(sheet, letters);
 }
 
 Rect Text::LocalBounds() const {

@@ -35,6 +35,9 @@ public:
     size_t LineCount() const;
 
     void Draw(Canvas& canvas) const override;
+    /// Has the glyphs of the text painted ahead, off the main thread, at the size that it would be drawn at now, and
+    /// all the numerals if it shows a number: for a label that is not on screen yet, such as a panel's win.
+    void PaintAhead() const;
     /// What the lines take up, before any arc.
     Rect LocalBounds() const override;
 

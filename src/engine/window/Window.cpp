@@ -66,6 +66,7 @@ Window::Window(const std::string& title) : video_(std::make_unique<Video>(false)
     video_->Open(title, StartingSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL);
     SDL_SetWindowMinimumSize(video_->Handle.get(), kMinSize.x, kMinSize.y);
     painter_ = std::make_unique<Painter>(*video_->Handle, true);
+    Service<NewImages>().AreMadeAhead = true;  // it takes them in every frame that it draws
     Synchronize(0);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/draw/Screen.h"
 #include "engine/draw/ScreenFill.h"
 #include "engine/draw/SortingGroup.h"
+#include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/widgets/Input.h"
 #include "engine/window/DeveloperGui.h"
@@ -297,6 +298,33 @@ TEST_F(DrawTest, ADamagedPictureIsReportedOnceHoweverOftenItIsDrawn) {
     }
     EXPECT_EQ(Log.Count("Preparing a picture: sprites/cut.png"), 1);
     EXPECT_EQ(Log.Count("Preparing a picture: sprites/foreign.png"), 1);
+}
+
+TEST_F(DrawTest, APictureDecodedAheadIsTheOneThatItsDecodingWouldGiveAndAFailureComesWithIt) {
+    const Testing::TempDirectory overlay;
+    const std::filesystem::path sprites = overlay.Path() / "app" / "sprites";
+    create_directories(sprites);
+    const std::string png = Resources::FindFile("sprites/icons/coin.png").value();
+    for (const auto& [name, bytes] : {std::pair{"whole", png}, std::pair{"cut", png.substr(0, 12)}}) {
+        ReplaceFile(sprites / fmt::format("{}.png", name), bytes);
+        ReplaceFile(sprites / fmt::format("{}.png.json", name), R"({"Size": [100, 100]})");
+    }
+    Config.ContentOverlayDir = overlay.Path();
+    RestartEngine();
+    Service<NewImages>().AreMadeAhead = true;
+
+    const std::shared_ptr<const Image> whole = Resources::Load<Sprite>("whole")->Image;
+    const std::shared_ptr<const Image> cut = Resources::Load<Sprite>("cut")->Image;
+    const std::vector<Bitmap> ahead = whole->Levels();
+    const std::vector<Bitmap> now = whole->Levels();  // nothing is left ahead: decoded again
+    ASSERT_EQ(ahead.size(), now.size());
+    ASSERT_GT(now.size(), 1u);
+    for (size_t level = 0; level < now.size(); ++level) {
+        EXPECT_EQ(ahead[level].Width, now[level].Width);
+        EXPECT_TRUE(ahead[level].Pixels == now[level].Pixels) << "level " << level;
+    }
+    EXPECT_THROW(cut->Levels(), std::runtime_error);
+    EXPECT_THROW(cut->Levels(), std::runtime_error);
 }
 
 TEST_F(DrawTest, TheKitsButtonsCanBeTappedUntilAPopupCoversThem) {

@@ -165,35 +165,55 @@ TEST_F(TextTest, ALabelAtANewSizeIsDrawnFromTheStylesOtherGlyphsUntilItsOwnArePa
     }
 }
 
-TEST_F(TextTest, ALabelThatShowsADigitHasTheOthersPaintedAheadAGlyphAFrame) {
+TEST_F(TextTest, ALabelThatShowsADigitHasTheOthersPaintedAheadAndTakenInOnlyBetweenFrames) {
     FrameBuilder frame;
     label_->FontSize = 90;
     label_->SetText("WIN 7");
-    GlyphAtlas::Sheet& sheet = Service<GlyphAtlas>().SheetAt(label_->Style, GlyphAtlas::StepFor(90));
+    GlyphAtlas& atlas = Service<GlyphAtlas>();
+    GlyphAtlas::Sheet& sheet = atlas.SheetAt(label_->Style, GlyphAtlas::StepFor(90));
     const auto painted = [&] {
         return std::ranges::count_if(std::u32string_view(U"0123456789,."), [&](char32_t d) { return sheet.Find(d); });
-    };
-    const auto hasItsOwn = [&] {
-        return std::ranges::all_of(std::u32string_view(U"WIN7"), [&](char32_t letter) { return sheet.Find(letter); });
     };
     const auto next = [&] {
         Step();
         frame.Build();
     };
-    // What the label shows comes first, however long a glyph takes to paint.
-    for (int frames = 0; frames < 20 && !hasItsOwn(); ++frames) {
-        next();
-        EXPECT_EQ(painted(), sheet.Find(U'7') ? 1 : 0) << "painted ahead while the label lacked its own";
-    }
-    ASSERT_TRUE(hasItsOwn());
-    next();  // one frame that lacks nothing
+    ASSERT_TRUE(WaitUntil([&] {
+        frame.Build();
+        return std::ranges::all_of(std::u32string_view(U"WIN7"), [&](char32_t letter) { return sheet.Find(letter); });
+    }));
 
-    for (int frames = 0; frames < 20 && painted() < 12; ++frames) {
-        const auto before = painted();
-        next();
-        EXPECT_EQ(painted(), before + 1);
-    }
+    // Done while a frame draws, the others wait for the next: every layer of a letter in a frame is of one glyph.
+    atlas.AwaitPainting();
+    const auto before = painted();
+    frame.Build();
+    EXPECT_EQ(painted(), before);
+    next();
     EXPECT_EQ(painted(), 12);
+    next();
+    EXPECT_TRUE(atlas.IsAtRest());
+}
+
+TEST_F(TextTest, ALabelNotShownYetHasItsLettersAndNumeralsPaintedAheadSoThatShowingItPaintsNone) {
+    FrameBuilder frame;
+    GlyphAtlas& atlas = Service<GlyphAtlas>();
+    label_->FontSize = 120;
+    label_->SetText("WIN 1,250");
+    label_->Object().SetActive(false);
+    label_->PaintAhead();
+    atlas.AwaitPainting();
+
+    Step();
+    label_->Object().SetActive(true);
+    frame.Build();
+    label_->SetText("WIN 987,346");
+    frame.Build();
+    Step();
+    EXPECT_TRUE(atlas.IsAtRest()) << "the label lacked a glyph when it was shown";
+    GlyphAtlas::Sheet& sheet = atlas.SheetAt(label_->Style, GlyphAtlas::StepFor(120));
+    for (const char32_t letter : std::u32string_view(U"WIN0123456789,.")) {
+        EXPECT_TRUE(sheet.Find(letter)) << static_cast<char>(letter);
+    }
 }
 
 TEST_F(TextTest, AGlyphNotDrawnForTenMinutesIsLetGoOfAndPaintedAgainWhenItIsNeeded) {
@@ -210,6 +230,9 @@ TEST_F(TextTest, AGlyphNotDrawnForTenMinutesIsLetGoOfAndPaintedAgainWhenItIsNeed
         };
     };
     ASSERT_TRUE(WaitUntil(drawn(U"WIN42")));
+    Service<GlyphAtlas>().AwaitPainting();  // the other numerals too
+    Step();
+    frame.Build();
     const size_t whole = Service<GlyphAtlas>().KeptBytes();
 
     label_->SetText("42");
@@ -316,11 +339,23 @@ TEST_F(TextTest, ThePageShowsEveryLayerExactlyAsItWasPaintedKeepingAByteAPixelWh
                     }
                 }
                 EXPECT_EQ(differing, 0) << "layer " << which;
-                if (style->Bevel == 0) flatArea += size.x * size.y;
+            }
+        }
+        if (style->Bevel > 0) continue;
+        // The 7 has had the other numerals painted ahead, which the next frame takes in.
+        Service<GlyphAtlas>().AwaitPainting();
+        Step();
+        sheet[U'W'];
+        for (const char32_t letter : std::u32string_view(U"W7g0123456789,.")) {
+            const Glyph* const glyph = sheet.Find(letter);
+            ASSERT_TRUE(glyph) << static_cast<char>(letter);
+            for (const Rect& box : glyph->Boxes) {
+                const glm::ivec2 size(glm::round(box.Size() * Vec2(kEm)));
+                flatArea += size.x * size.y;
             }
         }
         // Not the whole page, nor four bytes a pixel; a little more than one for the colours of the face's rows.
-        if (style->Bevel == 0) EXPECT_LT(Service<GlyphAtlas>().KeptBytes(), 1.5 * flatArea);
+        EXPECT_LT(Service<GlyphAtlas>().KeptBytes(), 1.5 * flatArea);
     }
 }
 

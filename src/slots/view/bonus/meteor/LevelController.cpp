@@ -55,6 +55,14 @@ void LevelController::OnStart() {
 
     winValue = GetBonusGameValidBet() * rewardForEnemy;
     ShowWin();
+    // The running win's numerals, and the final panel's letters, are painted while the tutorial shows and the level
+    // plays, so that neither a hit nor the frame which opens the panel paints any.
+    if (winField) winField->PaintAhead();
+    if (FinalPanel) {
+        for (const Ref<Engine::Text>& label :
+             FinalPanel->Object().FindAllInChildren<Engine::Text>(Engine::Search::IncludeInactive))
+            label->PaintAhead();
+    }
     // From here the level pays its own win, hit by hit.
     if (HasSlot()) SlotMainData::Instance()->BonusGameState.IsOwed = false;
     PayRunningWin();
@@ -125,7 +133,11 @@ void LevelController::UpdateWinFiled() {
 void LevelController::ShowWin() {
     const std::string text = NumberOrBlank(winValue);
     if (winField) winField->SetText(text);
-    if (FinalWinField) FinalWinField->SetText(text);
+    if (FinalWinField) {
+        FinalWinField->SetText(text);
+        // At the size that the win's digits take now, which a longer win may shrink.
+        FinalWinField->PaintAhead();
+    }
 }
 
 void LevelController::PayRunningWin() {
