@@ -8,6 +8,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "server/requests/RequestBuilder.h"
+#include "server/requests/ServerConnector.h"
 #include "server/sync/SyncModel.h"
 #include "util/text/StringUtils.h"
 
@@ -23,6 +24,22 @@ std::string WrapWhole(const std::vector<std::string>& changes) {
 
 std::type_index ClassOf(const SyncModel& model) {
     return typeid(model);
+}
+
+/// An update whose answer comes after its login has ended ends its flight there, and lets a last one follow.
+RequestModel UpdateRequest(const ServerSyncService::Model& model, const std::string& data,
+                           const std::function<void()>& notifyStored) {
+    RequestModel request = model->RequestBuilder->Put().SetSync(false).DuplicateRequest(data);
+    const auto endFlight = [model] {
+        model->SyncState.FreeSyncState();
+        if (std::exchange(model->SyncState.IsLastUpdateDue, false)) ServerSyncService::SendLastUpdate(model);
+    };
+    request.OnLateAnswer = Unowned([notifyStored, endFlight](const std::string& answer) {
+        if (answer.empty()) notifyStored();
+        endFlight();
+    });
+    request.OnLateFailure = Unowned(endFlight);
+    return request;
 }
 
 }  // namespace
@@ -77,7 +94,6 @@ void ServerSyncService::SendUpdate(const Model& model, Callbacks callbacks) {
     const std::function<void()> notifyStored = StoreNotice(model);
     model->SyncState.SyncStarted = true;
     const std::vector<std::string> changes = model->GetSyncData(true);
-    const std::string data = model->IsSentWhole() ? WrapWhole(changes) : StringUtils::JoinJSON(changes);
 
     const auto onAnswer = [=, this](const std::string& answer) {
         const Model copy = answer.empty() ? nullptr : model->binding_.ReadCopy(answer);
@@ -94,11 +110,30 @@ void ServerSyncService::SendUpdate(const Model& model, Callbacks callbacks) {
         model->SyncState.FreeSyncState();
         EndUpdate(model, callbacks, false);
     };
-    RequestModel request = model->RequestBuilder->Put().SetSync(false).DuplicateRequest(data);
-    request.OnLateAnswer = Unowned([notifyStored](const std::string& answer) {
-        if (answer.empty()) notifyStored();
-    });
-    request.SendForText(Bind(this, onAnswer), Bind(this, onError));
+    const std::string data = model->IsSentWhole() ? WrapWhole(changes) : StringUtils::JoinJSON(changes);
+    UpdateRequest(model, data, notifyStored).SendForText(Bind(this, onAnswer), Bind(this, onError));
+}
+
+void ServerSyncService::SendLastUpdate(const Model& model) {
+    if (!model->RequestBuilder) return;
+    if (model->SyncState.SyncStarted) {
+        model->SyncState.IsLastUpdateDue = true;
+        return;
+    }
+    const std::vector<std::string> changes = model->GetSyncData(true);
+    if (changes.empty()) return;  // the model cannot say which record it is, which has been logged
+    model->SyncState.SyncStarted = true;
+    const std::string data = model->IsSentWhole() ? WrapWhole(changes) : StringUtils::JoinJSON(changes);
+    ServerConnector::Instance()->MakeLateRequest(UpdateRequest(model, data, [] {}));
+}
+
+// The core goes, and with it every callback that waits here. What was due of a model in flight stays due.
+void ServerSyncService::OnDestroy() {
+    for (const auto& [model, followUp] : followUps_) {
+        const bool isDue = followUp.IsForced || (model->SyncState.EnableSync && model->SyncState.Modified);
+        if (isDue) SendLastUpdate(model);
+    }
+    followUps_.clear();
 }
 
 void ServerSyncService::EndUpdate(const Model& model, const Callbacks& callbacks, bool succeeded) {
