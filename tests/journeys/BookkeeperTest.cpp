@@ -83,5 +83,47 @@ TEST_F(BooksOfAWonWheel, HoldTheCoinsThatItsDrawsPayWithoutItsScene) {
     }
 }
 
+/// The books beside a rewarded video whose login ends as it plays, by a relogin or an account change: watched to its
+/// end, it pays the account that it was shown to, whose last wallet sent must hold the reward, whichever login the
+/// books are keeping by then.
+class BooksOfAVideo : public SlotFixture {
+protected:
+    void SetUp() override {
+        SlotFixture::SetUp();
+        books_.emplace(Server, diary_);
+        AfterEachFrame = [this] { books_->Follow(); };
+    }
+
+    void TearDown() override {
+        AfterEachFrame = nullptr;
+        SlotFixture::TearDown();
+    }
+
+    Diary diary_;
+    std::optional<Bookkeeper> books_;
+};
+
+TEST_F(BooksOfAVideo, ExpectItsRewardSentForTheAccountThatWatchedItThoughItsLoginEndsAsItPlays) {
+    const std::string other = Server.NewAccount();
+    const std::pair<const char*, std::function<void()>> ends[] = {
+        {"a relogin", [] { Core::Game().Relogin(); }},
+        {"an account change", [&] { Core::Game().User->ChangeId(other); }},
+    };
+    for (const auto& [name, end] : ends) {
+        SCOPED_TRACE(name);
+        Tap("Bonus");
+        ASSERT_TRUE(WaitForScene("BonusRoom"));
+        RunFor(1.5);
+        Tap("AdsRow(Clone)/Action");
+        ASSERT_TRUE(WaitUntil([&] { return books_->IsVideoPlaying(); }));
+        const int paid = diary_.Times("video paid to an ended login");
+        end();
+        ASSERT_TRUE(WaitUntil([&] { return !books_->IsVideoPlaying(); }, 10));
+        RunToLobby();
+        EXPECT_EQ(diary_.Times("video paid to an ended login"), paid + 1);
+        EXPECT_EQ(books_->Coins(), Coins());
+    }
+}
+
 }  // namespace
 }  // namespace Testing

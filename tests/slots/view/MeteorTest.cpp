@@ -8,8 +8,8 @@
 #include "core/events/EventManager.h"
 #include "core/scenes/LoadScene.h"
 #include "engine/base/Clock.h"
-#include "engine/draw/Camera.h"
 #include "engine/device/Http.h"
+#include "engine/draw/Camera.h"
 #include "engine/draw/Screen.h"
 #include "engine/objects/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -677,4 +677,3 @@ TEST_F(MeteorScene, LooksRightOnEveryScreenShape) {
 }
 
 }  // namespace
-
