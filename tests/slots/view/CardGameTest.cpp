@@ -207,9 +207,9 @@ TEST_F(CardGame, TheShippedSceneFitsTheMoonsLadderAndPlaysEveryFace) {
          {std::pair(Engine::Vec2(1440, 1080), "4x3"), {{2520, 1080}, "21x9"}, {{1920, 1080}, "16x9"}}) {
         Engine::Screen::SetPixelSize(size);
         RunFor(0.6);
-        Screenshot(std::string("cards-start-") + shape);
         EXPECT_TRUE(CanTap(Game->BlueBTN)) << shape;
     }
+    LookAtEachShape("cards-start", 0.1);
     Core::SkeletalAnimation& clips = *Game->CardAnimComponent;
     for (int face = 0; face < kSteps - 1; ++face) {
         clips.PlayOnce(CardBonusGameController::CardClipName(Game->CardNameFormat, face));
@@ -225,10 +225,10 @@ TEST_F(CardGame, TheShippedSceneFitsTheMoonsLadderAndPlaysEveryFace) {
             const Ref<SceneObject> number = clips.Object().FindChild(fmt::format("Front/N{}", face));
             EXPECT_EQ(number->IsActive(), face == Game->CurrentCard()) << "face " << face;
         }
-        if (cycle == 1) Screenshot("cards-play");
+        if (cycle == 1) LookAtEachShape("cards-play", 0.1);
     }
     RunFor(2 * Game->Duration + 1);
-    Screenshot("cards-end");
+    LookAtEachShape("cards-end", 0.1);
     EXPECT_EQ(Game->WinFinalField->Content(), NumberToString(kLadder[3] * kTotalBet));
     WaitForSlot("Cards");
     EXPECT_EQ(Finished(), 1);

@@ -520,20 +520,13 @@ TEST_F(MeteorScene, IsFlownByHoldingAndDraggingToItsEndAndLeadsToTheLobbyWithout
     Books->Follow();
     Enter();
     Step();
-    Screenshot("meteor-start");
     const int64_t coins = Core::Game().User->Coins() - Level->Credited();  // it pays its first win as it starts
     Fly(14);
     EXPECT_GT(Level->winValue, Level->MaxMult) << "the pilot hits something";
-    Screenshot("meteor-wave");
-    for (int frame = 0; frame < 4; ++frame) {
-        Fly(0.25);
-        Screenshot(fmt::format("meteor-strip-{}", frame));
-    }
     for (double flown = 0; !Level->HasEnded() && flown < 60; flown += 0.5) Fly(0.5);
     ASSERT_TRUE(Level->HasEnded());
     Pilot.Release();
     RunFor(1);
-    Screenshot("meteor-final");
     EXPECT_EQ(Core::Game().User->Coins(), coins + Level->winValue);
     EXPECT_TRUE(WaitForScene("Lobby"));
     Books->Follow();
@@ -657,23 +650,13 @@ TEST_F(MeteorScene, IsLeftOnceHoweverOftenItIsAskedTo) {
 TEST_F(MeteorScene, LooksRightOnEveryScreenShape) {
     Enter();
     Player::Instance()->Health = 1000;  // to live to see the boss
-    for (const glm::ivec2 size : {glm::ivec2(1920, 1080), {1440, 1080}, {2520, 1080}}) {
-        Engine::Screen::SetPixelSize(size);
-        Step();
-        Screenshot(fmt::format("meteor-start-{}x{}", size.x, size.y));
-    }
-    Fly(31);
-    for (const glm::ivec2 size : {glm::ivec2(1920, 1080), {1440, 1080}, {2520, 1080}}) {
-        Engine::Screen::SetPixelSize(size);
-        Fly(0.5);
-        Screenshot(fmt::format("meteor-boss-{}x{}", size.x, size.y));
-    }
+    LookAtEachShape("meteor-start", 0.05);
+    Fly(26);
+    LookAtEachShape("meteor-wave", 0.05);
+    Fly(6);
+    LookAtEachShape("meteor-boss", 0.05);
     Level->EndBonusGame();
-    for (const glm::ivec2 size : {glm::ivec2(1920, 1080), {1440, 1080}, {2520, 1080}}) {
-        Engine::Screen::SetPixelSize(size);
-        RunFor(0.4);
-        Screenshot(fmt::format("meteor-final-{}x{}", size.x, size.y));
-    }
+    LookAtEachShape("meteor-final", 0.4);
 }
 
 }  // namespace
