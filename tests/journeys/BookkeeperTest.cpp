@@ -3,6 +3,7 @@
 
 #include "core/events/AppEvents.h"
 #include "core/scenes/SceneController.h"
+#include "engine/device/Http.h"
 #include "journeys/Bookkeeper.h"
 #include "server/account/UserController.h"
 #include "support/SlotFixture.h"
@@ -81,6 +82,30 @@ TEST_F(BooksOfAWonWheel, HoldTheCoinsThatItsDrawsPayWithoutItsScene) {
         EXPECT_FALSE(IsOwedOnRecord());
         if (Core::SceneController::IsOnSlotScene()) LeaveSlot();
     }
+}
+
+// The wheel credits its win as its scene starts, and clears the record; on a slow network a relogin may come before
+// the record's answer. Then the win reaches the server with the cleared record, or the record stays owed and the next
+// visit pays it: never the record cleared without the win.
+TEST_F(BooksOfAWonWheel, HoldTheWinOfAWheelWhoseLoginEndsBeforeItsClearedRecordIsAnswered) {
+    Engine::Http& http = Engine::Service<Engine::Http>();
+    SpinTheWheel();
+    ASSERT_TRUE(WaitUntil([&] { return books_->IsBonusGameWaiting() && IsOwedOnRecord(); }));
+    http.SetHoldsAnswers(true);
+    ASSERT_TRUE(WaitUntil([] { return Core::SceneController::CurrentSceneName() == "BG_2_Service"; }));
+    RunFor(0.5);
+    const int64_t coins = Coins();
+    Core::Game().Relogin();
+    http.SetHoldsAnswers(false);
+    RunToLobby();
+    const int64_t stored = Server.Stored(UserId()).at("Coins");
+    if (IsOwedOnRecord()) {
+        OpenSlot("2_Service");
+        EXPECT_EQ(diary_.Times("owed bonus paid"), 1);
+    } else {
+        EXPECT_EQ(stored, coins) << "the cleared record came without the wallet that holds the win";
+    }
+    EXPECT_EQ(books_->Coins(), Coins());
 }
 
 /// The books beside a rewarded video whose login ends as it plays, by a relogin or an account change: watched to its

@@ -61,8 +61,7 @@ VideoPlayingOn::VideoPlayingOn(std::shared_ptr<Core::UserController> watcher, Co
 void VideoPlayingOn::Earned() {
     if (watcher_) {
         reward_.AddTo(*watcher_);
-        const bool isLoginOn = Core::GameCore::Active() && Core::Game().User == watcher_;
-        isLoginOn ? watcher_->SyncForce() : Core::ServerSyncService::SendLastUpdate(watcher_);
+        Core::ServerSyncService::SendInItsLogin(watcher_);
     }
     Ended();
 }

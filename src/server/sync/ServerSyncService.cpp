@@ -28,14 +28,16 @@ std::type_index ClassOf(const SyncModel& model) {
 
 /// An update whose answer comes after its login has ended ends its flight there, and lets a last one follow.
 RequestModel UpdateRequest(const ServerSyncService::Model& model, const std::string& data,
-                           const std::function<void()>& notifyStored) {
+                           const std::function<void()>& notifyStored,
+                           const std::function<bool(const std::string&)>& isStored) {
     RequestModel request = model->RequestBuilder->Put().SetSync(false).DuplicateRequest(data);
     const auto endFlight = [model] {
         model->SyncState.FreeSyncState();
-        if (std::exchange(model->SyncState.IsLastUpdateDue, false)) ServerSyncService::SendLastUpdate(model);
+        if (!std::exchange(model->SyncState.IsLastUpdateDue, false)) return;
+        ServerSyncService::SendLastUpdate(model, std::exchange(model->SyncState.LastUpdateStored, {}));
     };
-    request.OnLateAnswer = Unowned([notifyStored, endFlight](const std::string& answer) {
-        if (answer.empty()) notifyStored();
+    request.OnLateAnswer = Unowned([notifyStored, isStored, endFlight](const std::string& answer) {
+        if (isStored(answer)) notifyStored();
         endFlight();
     });
     request.OnLateFailure = Unowned(endFlight);
@@ -111,27 +113,44 @@ void ServerSyncService::SendUpdate(const Model& model, Callbacks callbacks) {
         EndUpdate(model, callbacks, false);
     };
     const std::string data = model->IsSentWhole() ? WrapWhole(changes) : StringUtils::JoinJSON(changes);
-    UpdateRequest(model, data, notifyStored).SendForText(Bind(this, onAnswer), Bind(this, onError));
+    UpdateRequest(model, data, notifyStored, IsStoredBy(model)).SendForText(Bind(this, onAnswer), Bind(this, onError));
 }
 
-void ServerSyncService::SendLastUpdate(const Model& model) {
+void ServerSyncService::SendLastUpdate(const Model& model, std::function<void()> onStored) {
     if (!model->RequestBuilder) return;
+    std::function<void()> notify = [earlier = std::exchange(model->SyncState.LastUpdateStored, {}), onStored] {
+        if (earlier) earlier();
+        if (onStored) onStored();
+    };
     if (model->SyncState.SyncStarted) {
         model->SyncState.IsLastUpdateDue = true;
+        model->SyncState.LastUpdateStored = std::move(notify);
         return;
     }
     const std::vector<std::string> changes = model->GetSyncData(true);
     if (changes.empty()) return;  // the model cannot say which record it is, which has been logged
     model->SyncState.SyncStarted = true;
     const std::string data = model->IsSentWhole() ? WrapWhole(changes) : StringUtils::JoinJSON(changes);
-    ServerConnector::Instance()->MakeLateRequest(UpdateRequest(model, data, [] {}));
+    ServerConnector::Instance()->MakeLateRequest(UpdateRequest(model, data, notify, IsStoredBy(model)));
+}
+
+/// An empty answer, or the server's copy, which wins.
+std::function<bool(const std::string&)> ServerSyncService::IsStoredBy(const Model& model) {
+    return [model](const std::string& answer) { return answer.empty() || model->binding_.ReadCopy(answer); };
+}
+
+void ServerSyncService::SendInItsLogin(const Model& model) {
+    if (GameCore::Active() && Game().SyncService && Game().SyncService->IsWatched(model)) {
+        return Game().SyncService->Sync(model);
+    }
+    SendLastUpdate(model);
 }
 
 // The core goes, and with it every callback that waits here. What was due of a model in flight stays due.
 void ServerSyncService::OnDestroy() {
     for (const auto& [model, followUp] : followUps_) {
         const bool isDue = followUp.IsForced || (model->SyncState.EnableSync && model->SyncState.Modified);
-        if (isDue) SendLastUpdate(model);
+        if (isDue) SendLastUpdate(model, StoreNotice(model));
     }
     followUps_.clear();
 }

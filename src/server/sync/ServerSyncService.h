@@ -34,8 +34,10 @@ public:
     void WhenStored(const Model& model, Callback<void()> callback);
 
     /// For a model whose login has ended: sends what has changed of it, after its update in flight if there is one, and
-    /// ahead of the next login. Nobody hears of the outcome.
-    static void SendLastUpdate(const Model& model);
+    /// ahead of the next login. Only `onStored` hears of the outcome, if the server takes it.
+    static void SendLastUpdate(const Model& model, std::function<void()> onStored = {});
+    /// Sends `model` through the game's service while its login lasts, and as its last update once it has ended.
+    static void SendInItsLogin(const Model& model);
 
     /// The watched models of a class with changes that the server has not confirmed yet.
     std::vector<Model> Unconfirmed(std::type_index modelClass) const;
@@ -68,6 +70,7 @@ private:
     void SyncAllIfDue();
     bool IsWatched(const Model& model) const;
     void SendUpdate(const Model& model, Callbacks callbacks);
+    static std::function<bool(const std::string&)> IsStoredBy(const Model& model);
     void EndUpdate(const Model& model, const Callbacks& callbacks, bool succeeded);
     /// Gives what tells the present watches of `model` that it is stored. It works without the service.
     std::function<void()> StoreNotice(const Model& model);
