@@ -1,3 +1,6 @@
+#include <cstdlib>
+#include <new>
+
 #include <benchmark/benchmark.h>
 
 #include "engine/content/Resources.h"
@@ -8,16 +11,40 @@ namespace {
 
 using namespace SlotsEngine;
 
+/// The blocks taken from the heap on this thread: a spin that lands no feature may take at most two.
+thread_local int64_t allocations = 0;
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* block) noexcept {
+    std::free(block);
+}
+
+void operator delete(void* block, std::size_t) noexcept {
+    std::free(block);
+}
+
+namespace {
+
 SlotSim::Balance Machine(const std::string& slotId) {
     return SlotSim::ReadBalance(Engine::BuiltContentDir() / "server/slots" / (slotId + ".json"));
 }
 
-/// Whole spins, without saving the stream.
+/// Whole spins, without saving the stream, and the blocks that each takes from the heap on average (`allocations`).
 void Play(benchmark::State& state, const SlotSim::Balance& balance) {
     const std::vector<int> noLockedReels(balance->Reels.size());
     const SpinRequest request{.Bet = 1000, .Mode = {.LockedReels = noLockedReels}};
     const auto spin = SlotSim::MakeSpinController(balance, {{request.Bet, "8ef917d1"}});
+    const int64_t before = allocations;
     for (auto _ : state) benchmark::DoNotOptimize(spin->Compute(request));
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(allocations - before), benchmark::Counter::kAvgIterations);
 }
 
 /// Five reels of three rows on 25 lines, in one step. The budget is a microsecond, and 15 times `BareLoop`.

@@ -164,7 +164,7 @@ void Bookkeeper::OpenBooks() {
     purchasesToFree_.clear();
     if (!counts.is_null()) counts.at("JsonValue").at("Items").get_to(purchasesToFree_);
     earlierReports_ = server_.Requests(kPaymentPath).size();
-    receiptsOfLogin_.clear();
+    grantsOfLogin_.clear();
     storedGrants_.clear();
     const Json payments = server_.AllStored(userId_, Kind::Payment);
     for (const auto& [receipt, payment] : payments.items()) {
@@ -315,6 +315,8 @@ void Bookkeeper::BeginSpin() {
 
 void Bookkeeper::Land() {
     if (SlotFixture::Data().SpinResult.CurrentStep > 0) diary_.Count("respin or cascade");
+    // As the spin was computed: the slot replaces it once a full meter awards its spins, and clears it once stored.
+    visit_.FreespinsWon = SlotFixture::Data().SpinResult.GameState.Freespins;
     const ReelMatrix window = SlotFixture::IconsOnReels();
     const Appraiser appraiser(machines_.at(visit_.SlotId), visit_.Bet);
     visit_.LineWin = appraiser.PriceLines(window);
@@ -340,7 +342,6 @@ void Bookkeeper::ShowWin(int64_t win) {
 }
 
 void Bookkeeper::EndLastStep() {
-    visit_.FreespinsWon = SlotFixture::Data().SpinResult.GameState.Freespins;
     // The wallet would show a wrong sum only at the series' end, far from its cause.
     if (visit_.IsFreespin) EXPECT_EQ(SlotFixture::Data().Win(), series_[visit_.Record].Win);
 }
@@ -348,12 +349,13 @@ void Bookkeeper::EndLastStep() {
 void Bookkeeper::EndSpin() {
     visit_.HasWonBonus = SlotFixture::Data().SpinResult.EndsInBonus();
     EXPECT_TRUE(!visit_.HasWonBonus || visit_.IsBonusOnRecord) << "a bonus game was won after the spin was computed";
-    // A full meter awards its spins after the last step has been shown: to the spin's own award, or to the series.
-    visit_.FreespinsWon = std::max(visit_.FreespinsWon, SlotFixture::Data().SpinResult.GameState.Freespins);
+    // A full meter awards its spins after the last step has been shown, and gives up its points in the spin's final
+    // step. In a series they add to the spins left; outside one they take the place of those that the spin won.
     const int points = SlotFixture::Data().FreespinModel().CollectProgress();
-    if (visit_.IsFreespin && (points >= SlotsEngine::kCollectMeterPoints || points < visit_.MeterPoints)) {
-        diary_.Count("meter full in a series");
-        visit_.FreespinsWon += machines_.at(visit_.SlotId).at("FreespinCount").at(0).get<int>();
+    if (points >= SlotsEngine::kCollectMeterPoints || points < visit_.MeterPoints) {
+        const int award = machines_.at(visit_.SlotId).at("FreespinCount").at(0);
+        diary_.Count(visit_.IsFreespin ? "meter full in a series" : "meter full");
+        visit_.FreespinsWon = visit_.IsFreespin ? SlotsEngine::AddFreespins(visit_.FreespinsWon, award) : award;
     }
     if (visit_.FreespinsWon == 0) return;
 
@@ -445,10 +447,12 @@ void Bookkeeper::FollowSpin() {
 }
 
 // The slot's data goes. A won game whose scene has not opened stays owed on the record, for the next visit of this
-// login or, after a relogin, of the next, which reads it from the server.
+// login or, after a relogin, of the next, which reads it from the server. A free spin goes on as the player leaves,
+// and may be computed in the very frame in which the scene goes.
 void Bookkeeper::UnloadSlot() {
     PayShownWin();
     if (!user_ || !Core::GameCore::Active()) return;
+    if (visit_.StateMachine && SlotsEngine::SlotMainData::Instance()) FollowSpin();
     if (visit_.IsBonusOnRecord && !Game().IsRelogin()) {
         owedBonusGames_[visit_.Record] = {.Bet = visit_.Bet, .Win = visit_.BonusWin};
     }
@@ -682,35 +686,60 @@ void Bookkeeper::BeginPurchase(const std::shared_ptr<Core::PriceModel>& price) {
 void Bookkeeper::GrantPurchase(const std::shared_ptr<Core::PriceModel>& price) {
     const Json& listed = prices_.at(price->Id);
     const bool isFree = std::exchange(isPurchaseFree_, false);
-    if (!isFree) ClaimReceipt(price->Id);
-    if (!isFree) moneySpent_ += listed.at("Price").get<double>();  // which opens the prize machine's last reel
+    if (isFree) {
+        EXPECT_TRUE(NewlyNamedGrants().empty()) << "a free purchase was granted as a transaction";
+    } else {
+        ClaimGrant(price->Id);
+        moneySpent_ += listed.at("Price").get<double>();  // which opens the prize machine's last reel
+    }
 
     int& paid = purchasesToFree_[FreePurchaseKey(listed)];
     paid = isFree ? 0 : std::min(paid + 1, kPurchasesBeforeFree);
     Book(isFree ? "free purchase" : "purchase", listed.value("Coin", int64_t{0}), listed.value("Gem", int64_t{0}));
 }
 
-// A receipt may come again in a later login. If the grant of an earlier login is stored, the server says so and the
-// game grants nothing; if it was lost with that login, the books have lost it too, and it is granted again.
-void Bookkeeper::ClaimReceipt(const std::string& priceId) {
-    const auto isGrantStored = [&](const std::string& receipt) { return storedGrants_.contains(receipt); };
+// The update that carries a grant names its transaction, which must be one that this login has reported at this
+// price, whose grant the server did not hold as the books opened. Purchases of one price are granted in whatever
+// order their reports come through, so only the name tells which of them this is. A grant that an earlier login made
+// and never stored has gone with the coins that it brought, and its transaction is granted again.
+void Bookkeeper::ClaimGrant(const std::string& priceId) {
+    const std::vector<std::string> named = NewlyNamedGrants();
+    ASSERT_EQ(named.size(), 1u) << "a grant of price " << priceId << " named " << named.size() << " transactions";
+    const std::string& transaction = named.front();
     const std::vector<ReceivedRequest> reports = server_.Requests(kPaymentPath);
-    for (const ReceivedRequest& report : std::span(reports).subspan(earlierReports_)) {
-        const std::string& receipt = report.Data.at("Receipts");
-        if (report.Data.at("PriceId") != priceId || isGrantStored(receipt) ||
-            !receiptsOfLogin_.insert(receipt).second) {
-            continue;
-        }
-        grantedReceipts_.insert(receipt);
-        return;
-    }
-    ADD_FAILURE() << "price " << priceId << " has been granted more often than paid for";
+    const std::span ofLogin = std::span(reports).subspan(earlierReports_);
+    const auto report = std::ranges::find_if(ofLogin, [&](const ReceivedRequest& each) {
+        return each.UserId == userId_ && each.Data.value("TransactionId", "") == transaction;
+    });
+    ASSERT_NE(report, ofLogin.end()) << "transaction " << transaction << " was granted without a report in this login";
+    EXPECT_EQ(report->Data.at("PriceId"), priceId) << "transaction " << transaction << " was granted as another price";
+    const std::string& receipt = report->Data.at("Receipts");
+    EXPECT_FALSE(storedGrants_.contains(receipt))
+        << "transaction " << transaction << " was granted again, though the server held its grant";
+    grantsOfLogin_[transaction] = receipt;
 }
 
+std::vector<std::string> Bookkeeper::NewlyNamedGrants() const {
+    std::vector<std::string> named;
+    for (const std::string& transaction : user_->GrantedTransactions()) {
+        if (!grantsOfLogin_.contains(transaction)) named.push_back(transaction);
+    }
+    return named;
+}
+
+// A purchase is granted once the server holds its grant with the coins that it brought, or while the update of this
+// login that carries its grant is on its way.
 void Bookkeeper::ExpectPurchasesGranted() const {
+    const Json payments = server_.AllStored(userId_, Kind::Payment);
+    std::set<std::string> receipts;
+    for (const auto& [transaction, receipt] : grantsOfLogin_) receipts.insert(receipt);
     for (const ReceivedRequest& report : server_.Requests(kPaymentPath)) {
         if (report.UserId != userId_) continue;
-        EXPECT_TRUE(grantedReceipts_.contains(report.Data.at("Receipts"))) << "never granted: " << report.Data;
+        const std::string& receipt = report.Data.at("Receipts");
+        if (receipts.contains(receipt)) continue;
+        const bool isStored = payments.contains(receipt) && payments.at(receipt).value("Granted", false);
+        EXPECT_TRUE(isStored) << "never granted: " << report.Data;
+        receipts.insert(receipt);
     }
 }
 

@@ -37,7 +37,8 @@ public:
 
     /// Fails the test unless the server holds the ledger's coins and gems.
     void ExpectStored() const;
-    /// Fails the test if the server has heard of a purchase of this account that was never granted.
+    /// Fails the test if the server has heard of a purchase of this account whose grant it does not hold, unless this
+    /// login has granted it.
     void ExpectPurchasesGranted() const;
 
     /// A player is logged in.
@@ -162,7 +163,9 @@ private:
     void FollowOffers();
     void BeginPurchase(const std::shared_ptr<Core::PriceModel>& price);
     void GrantPurchase(const std::shared_ptr<Core::PriceModel>& price);
-    void ClaimReceipt(const std::string& priceId);
+    void ClaimGrant(const std::string& priceId);
+    /// Those that the game's update names and the books have not claimed in this login.
+    std::vector<std::string> NewlyNamedGrants() const;
 
     const TestServer& server_;
     Diary& diary_;
@@ -197,8 +200,8 @@ private:
     std::map<std::string, int> purchasesToFree_;           // paid since the last free one, by the server's key
     bool isPurchaseFree_ = false;
     size_t earlierReports_ = 0;
-    std::set<std::string> receiptsOfLogin_;
-    std::set<std::string> storedGrants_;  // receipts whose grant the server held when the books opened
+    std::map<std::string, std::string> grantsOfLogin_;  // their receipts, by the transaction that the update names
+    std::set<std::string> storedGrants_;                // receipts whose grant the server held when the books opened
     Visit visit_;
     Shooter shooter_;
     bool isShooterSeen_ = false;            // in the last frame
@@ -212,7 +215,6 @@ private:
     std::optional<std::string> adWatcher_;  // the account of a shown video that has yet to earn its reward or close
     std::optional<EndedLogin> endedLogin_;
     int shootersAndVideos_ = 0;
-    std::set<std::string> grantedReceipts_;
     int64_t spins_ = 0;
     int64_t paidSpins_ = 0;
 };

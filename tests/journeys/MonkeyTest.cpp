@@ -562,14 +562,20 @@ TEST_P(MonkeyAgain, FindsNothingWhereItOnceFoundAFault) {
 // never paid, and the books did not know of it; it stays owed on the record now, and the next visit pays it.
 // 10528: the slow network held a mission's record back for 33 s, past its request's timeout, so the slot's loading ran
 // out of waiting on the loading screen and left a popup with no way on. An answer held that long now times out.
+// 18571: three packs of one price, paid while the server failed their reports, were granted in another order, the
+// first after a restart; the books took each grant for the earliest report of its price and found one never granted.
+// 18851: a paid spin filled the meter and the last reel with portals; the books counted the portals' spins, which the
+// meter's take the place of, and took the series for cut short. 19295: a free spin that the monkey's luck gave three
+// shooter targets began as the slot was left, and was computed in the frame in which its scene went: the books never
+// saw the shooter owed on the record, which the next visit paid.
 constexpr FoundFault kFoundFaults[] = {
-    {9008, 18}, {9012, 18}, {3, 30},    {41, 30},   {303, 30},  {77, 30},    {10, 30},    {16, 30},
-    {92, 30},   {107, 30},  {25, 30},   {1363, 30}, {1390, 30}, {1423, 30},  {1291, 30},  {1268, 30},
-    {186, 30},  {225, 30},  {385, 30},  {1017, 6},  {1020, 7},  {1026, 4},   {1047, 6},   {1071, 6},
-    {1077, 6},  {1083, 5},  {1116, 2},  {1143, 3},  {1164, 5},  {1182, 3},   {1223, 3},   {1254, 10},
-    {1267, 3},  {1293, 3},  {1353, 4},  {1384, 4},  {1386, 6},  {1395, 3},   {1404, 3},   {1437, 7},
-    {1441, 3},  {1449, 4},  {1527, 3},  {477, 6},   {1141, 2},  {1512, 30},  {3044, 24},  {3071, 4},
-    {3095, 21}, {6256, 30}, {6040, 30}, {2039, 30}, {6320, 30}, {14002, 30}, {10184, 30}, {10528, 30},
+    {9008, 18},  {9012, 18},  {3, 30},     {41, 30},    {303, 30},   {77, 30},   {10, 30},   {16, 30},   {92, 30},
+    {107, 30},   {25, 30},    {1363, 30},  {1390, 30},  {1423, 30},  {1291, 30}, {1268, 30}, {186, 30},  {225, 30},
+    {385, 30},   {1017, 6},   {1020, 7},   {1026, 4},   {1047, 6},   {1071, 6},  {1077, 6},  {1083, 5},  {1116, 2},
+    {1143, 3},   {1164, 5},   {1182, 3},   {1223, 3},   {1254, 10},  {1267, 3},  {1293, 3},  {1353, 4},  {1384, 4},
+    {1386, 6},   {1395, 3},   {1404, 3},   {1437, 7},   {1441, 3},   {1449, 4},  {1527, 3},  {477, 6},   {1141, 2},
+    {1512, 30},  {3044, 24},  {3071, 4},   {3095, 21},  {6256, 30},  {6040, 30}, {2039, 30}, {6320, 30}, {14002, 30},
+    {10184, 30}, {10528, 30}, {18571, 30}, {18851, 30}, {19295, 30},
 };
 
 INSTANTIATE_TEST_SUITE_P(Seed, MonkeyAgain, testing::ValuesIn(kFoundFaults), [](const auto& info) {

@@ -59,10 +59,19 @@ float BaseXorshiftRandomGenerator::Range(float min, float max) {
 }
 
 int BaseXorshiftRandomGenerator::Range(int min, int max) {
+    return IntegerOf(Draw(), min, max);
+}
+
+int BaseXorshiftRandomGenerator::IntegerOf(double value, int min, int max) {
     const auto span = static_cast<double>(int64_t{max} - min);
-    const auto result = static_cast<int>(min + static_cast<int64_t>(std::floor(Draw() * span)));
+    const auto result = static_cast<int>(min + static_cast<int64_t>(std::floor(value * span)));
     if (result < min || result >= max) AppLogger::LogError("value not correct: {}", result);
     return result;
+}
+
+int Xorshift32RandomGenerator::Range(int min, int max) {
+    Xorshift32RandomGenerator::NextSeed();
+    return IntegerOf(Xorshift32RandomGenerator::GetCurrentValue(), min, max);
 }
 
 std::string Xorshift32RandomGenerator::HexSeed() const {

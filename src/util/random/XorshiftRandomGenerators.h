@@ -20,6 +20,10 @@ public:
     /// The state as a fraction from 0 to 1.
     virtual double GetCurrentValue() const = 0;
 
+protected:
+    /// The integer draw of `Range(min, max)` from the fraction `value`.
+    static int IntegerOf(double value, int min, int max);
+
 private:
     double Draw();
 };
@@ -28,6 +32,10 @@ private:
 class Xorshift32RandomGenerator final : public BaseXorshiftRandomGenerator {
 public:
     explicit Xorshift32RandomGenerator(uint32_t seed = 0) : SeedUInt(seed) {}
+
+    using BaseXorshiftRandomGenerator::Range;
+    /// The same draw as its base's, without a virtual call for each of its steps: every reel of every spin draws one.
+    int Range(int min, int max) override;
 
     std::string HexSeed() const override;
     void SetHexSeed(std::string_view text) override;

@@ -120,6 +120,26 @@ TEST_F(Freespins, ASeriesLeftInItsLastSpinEndsAtTheNextVisitAndOnlyThen) {
     EXPECT_EQ(TimesEntered(SlotStates::PRE_START), 3);
 }
 
+// The scene takes a few frames to go, in which the series would have begun its next spin and lost it unseen.
+TEST_F(Freespins, ASeriesLeftBetweenTwoSpinsBeginsNoOtherUntilTheNextVisit) {
+    Open();
+    WinFreespins();
+    AwaitSpin({kLine});
+    bool isLeaving = false;
+    const auto leave = [&] {
+        if (!std::exchange(isLeaving, true)) Core::LoadScene::Lobby();
+    };
+    Slot().StateMachine->Subscribe(SlotStates::FINAL_STEP, Unowned(leave));
+    RunToLobby();
+    ASSERT_TRUE(isLeaving);
+    EXPECT_EQ(StoredFreespins("Fixture")["Freespins"], 1);
+
+    OpenSlot("Fixture");
+    AwaitSpin({kLine});
+    EXPECT_EQ(Settle(), 2 * kLineWin);
+    EXPECT_EQ(SeriesFinished(), 1);
+}
+
 TEST_F(Freespins, ASeriesIsNeitherLostNorPaidAgainWhenTheServerHasMissedItsUpdates) {
     Open();
     WinFreespins();

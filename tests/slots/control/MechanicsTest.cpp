@@ -139,7 +139,6 @@ protected:
 
 TEST_F(BlowAxis, BlownCellsFillAMeterThatLastsFromVisitToVisit) {
     OpenWithMeter(0, 0);
-    EXPECT_EQ(TextOf("Worth"), "") << "an empty meter is worth no bet yet";
     Play(kBlowRow);
     EXPECT_EQ(TextOf("Points"), "5/80");
     EXPECT_EQ(TextOf("Worth"), "3k");

@@ -440,6 +440,51 @@ TEST(SpinResults, TheIconMapListsCellsInTheOrderOfFirstSight) {
     EXPECT_FALSE(map.ContainsAnyKey({}));
 }
 
+TEST(SpinResults, TheIconMapTellsApartIconsThatAreSixtyFourApart) {
+    // 101 and 37, 110 and 46: the feature icons beside the ordinary ones that a quick test of a window might confuse.
+    IconsMapModel map({{101, 37}, {37, 0}}, {{37, 165}});
+    map.Add(-1, {1, 1});
+
+    for (const auto& [icon, count] : std::vector<std::pair<int, int>>{
+             {101, 1}, {37, 2}, {165, 2}, {0, 1}, {-1, 1}, {63, 0}, {110, 0}, {46, 0}, {229, 0}, {-65, 0}}) {
+        EXPECT_EQ(map.Count(icon), count) << icon;
+        EXPECT_EQ(map.ContainsKey(icon), count > 0) << icon;
+        EXPECT_EQ(std::ssize(map.Cells(icon)), count) << icon;
+    }
+    map.Reset(ReelMatrix{{46}});
+    EXPECT_FALSE(map.ContainsKey(101));
+    EXPECT_FALSE(map.ContainsAnyKey(std::vector{110, -1}));
+    EXPECT_TRUE(map.ContainsAllKeys(std::vector{46}));
+}
+
+TEST(SpinResults, AGridTakesTheShapeAndCellsOfWhatItIsGiven) {
+    const ReelMatrix small{{1, 2}, {3}};
+    const ReelMatrix wide{{4, 5, 6}, {7, 8}, {9}};
+    const std::vector<int> many(40, 5);
+    ReelMatrix built;  // beyond the cells kept in place
+    built.AddReel(many);
+    built.AddReel(std::vector{6});
+    const ReelMatrix& large = built;
+
+    for (const ReelMatrix* from : {&small, &wide, &large}) {
+        for (const ReelMatrix* to : {&small, &wide, &large}) {
+            ReelMatrix copied = *to;
+            copied = *from;
+            EXPECT_EQ(copied, *from);
+            ReelMatrix moved = *to;
+            ReelMatrix source = *from;
+            moved = std::move(source);
+            EXPECT_EQ(moved, *from);
+            EXPECT_EQ(ReelMatrix(*to).Create(*from, 1), ReelMatrix(*from).Create(*from, 1));
+            EXPECT_EQ(ReelMatrix(*to).Create(std::vector{2, 1}, 0).ToString(), "{00}\n{0}");
+            EXPECT_EQ(copied.HasShape(std::vector{2, 1}), from == &small);
+        }
+    }
+    EXPECT_FALSE(small.HasShape(std::vector{2, -1}));
+    EXPECT_FALSE(ReelMatrix{}.HasShape(std::vector{0}));
+    EXPECT_TRUE(ReelMatrix().Create(std::vector{0, 2}, 0).HasShape(std::vector{0, 2}));
+}
+
 TEST(SpinResults, AGridIgnoresMarksOutsideItButRefusesReads) {
     ReelMatrix grid{{0, 0, 0}, {0}};
 

@@ -32,8 +32,8 @@ public:
     /// the controller `IsFinished`: free spins would press the refused button for ever.
     void Hold();
     bool IsHeld() const { return isHeld_; }
-    /// The player is leaving: autospin stops and no paid spin starts. The spin under way, and a series of free spins,
-    /// go on as usual until the scene goes.
+    /// The player is leaving: autospin stops and no paid spin starts. The spin under way goes on as usual until the
+    /// scene goes; a series of free spins begins no further spin, and goes on at the next visit.
     void StopPaidSpins();
     bool IsLeaving() const { return isLeaving_; }
 

@@ -1,6 +1,7 @@
 #include "slots/engine/data/ReelMatrix.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/reflect/JsonMapping.h"
@@ -11,20 +12,71 @@ ReelMatrix::ReelMatrix(std::initializer_list<std::initializer_list<int>> reels) 
     for (const auto& reel : reels) AddReel(reel);
 }
 
+namespace {
+
+/// Sizes `to` and copies the values in: the general assignment of a small vector costs several times as much. Values
+/// that fit in the room in place are copied with all of that room, in a few moves of a fixed size rather than a loop.
+template <class Vector>
+void CopyValues(Vector& to, const Vector& from) {
+    constexpr size_t kInPlace = Vector::static_capacity;
+    const size_t size = from.size();
+    if (size <= kInPlace && from.capacity() >= kInPlace) {
+        to.resize(kInPlace, boost::container::default_init);
+        std::memcpy(to.data(), from.data(), sizeof(typename Vector::value_type) * kInPlace);
+        to.resize(size);
+        return;
+    }
+    to.resize(size, boost::container::default_init);
+    std::copy(from.begin(), from.end(), to.begin());
+}
+
+}  // namespace
+
+ReelMatrix::ReelMatrix(const ReelMatrix& other) {
+    CopyValues(cells_, other.cells_);
+    CopyValues(ends_, other.ends_);
+}
+
+ReelMatrix& ReelMatrix::operator=(const ReelMatrix& other) {
+    if (this == &other) return *this;
+    if (!HasShapeOf(other)) CopyValues(ends_, other.ends_);
+    CopyValues(cells_, other.cells_);
+    return *this;
+}
+
+ReelMatrix& ReelMatrix::operator=(ReelMatrix&& other) {
+    if (this == &other) return *this;
+    // Cells kept in place would be copied one by one by a move as well; only a block of the heap is taken over.
+    if (other.cells_.size() <= kCellsInPlace && other.ends_.size() <= kReelsInPlace) return *this = other;
+    cells_ = std::move(other.cells_);
+    ends_ = std::move(other.ends_);
+    return *this;
+}
+
 ReelMatrix& ReelMatrix::Create(std::span<const int> rows, int value) {
+    if (HasShape(rows)) {
+        std::fill(cells_.begin(), cells_.end(), value);
+        return *this;
+    }
     if (std::ranges::any_of(rows, [](int count) { return count < 0; })) {
         throw std::out_of_range("A reel cannot have a negative number of rows");
     }
     size_t end = 0;
     ends_.resize(rows.size());
     for (size_t reel = 0; reel < rows.size(); ++reel) ends_[reel] = end += rows[reel];
-    cells_.assign(end, value);
+    cells_.resize(end, boost::container::default_init);
+    std::fill(cells_.begin(), cells_.end(), value);
     return *this;
 }
 
 ReelMatrix& ReelMatrix::Create(const ReelMatrix& shape, int value) {
-    ends_ = shape.ends_;
-    cells_.assign(shape.cells_.size(), value);
+    if (HasShapeOf(shape)) {
+        std::fill(cells_.begin(), cells_.end(), value);
+        return *this;
+    }
+    CopyValues(ends_, shape.ends_);
+    cells_.resize(shape.cells_.size(), boost::container::default_init);
+    std::fill(cells_.begin(), cells_.end(), value);
     return *this;
 }
 
@@ -34,9 +86,13 @@ void ReelMatrix::AddReel(std::span<const int> cells) {
 }
 
 bool ReelMatrix::HasShape(std::span<const int> rows) const {
-    if (std::ssize(rows) != ReelCount()) return false;
-    for (int reel = 0; reel < ReelCount(); ++reel) {
-        if (RowCount(reel) != rows[reel]) return false;
+    if (rows.size() != ends_.size()) return false;
+    // Walked by the reels' ends, as every landing and every reading of the lines asks this.
+    size_t end = 0;
+    for (size_t reel = 0; reel < rows.size(); ++reel) {
+        if (rows[reel] < 0) return false;
+        end += rows[reel];
+        if (ends_[reel] != end) return false;
     }
     return true;
 }

@@ -33,6 +33,12 @@ class ReelMatrix {
 public:
     ReelMatrix() = default;
     ReelMatrix(std::initializer_list<std::initializer_list<int>> reels);
+    ReelMatrix(const ReelMatrix& other);
+    ReelMatrix(ReelMatrix&&) = default;
+    // A spin copies its working window into each step and its locks back and forth, nearly always between grids of
+    // one shape: then only the cells are copied.
+    ReelMatrix& operator=(const ReelMatrix& other);
+    ReelMatrix& operator=(ReelMatrix&& other);
 
     // Shaping. Each of these reuses the grid's memory.
 
@@ -47,6 +53,7 @@ public:
     int ReelCount() const { return static_cast<int>(ends_.size()); }
     int RowCount(int reel) const { return static_cast<int>((*this)[reel].size()); }
     bool HasShape(std::span<const int> rows) const;
+    bool HasShapeOf(const ReelMatrix& other) const { return ends_ == other.ends_; }
     bool HasCell(int reel, int row) const {
         return reel >= 0 && reel < ReelCount() && row >= 0 && row < RowCount(reel);
     }

@@ -102,11 +102,9 @@ void BlowAxisMechanic::OnFreespinsEnd() {
 void BlowAxisMechanic::UpdateProgress() {
     View::ProgressbarComponent& bar = *progressBar_;
     const int points = Meter().CollectProgress();
-    // An empty meter is worth no bet yet: a lone 0 under it would read as a stray number.
     if (bar.ProgreesTextField) {
-        const int64_t worth = Meter().CollectProgressBet();
-        bar.ProgreesTextField->SetText(worth > 0 ? Core::StringUtils::ToSmartNumber(static_cast<double>(worth), 0)
-                                                 : std::string());
+        bar.ProgreesTextField->SetText(
+            Core::StringUtils::ToSmartNumber(static_cast<double>(Meter().CollectProgressBet()), 0));
     }
     for (const Ref<Engine::Text>& label : {bar.ProgreesPointsField, bar.ProgreesPointsFieldObFull}) {
         if (label) label->SetText(fmt::format("{}/{}", points, kCollectMeterPoints));

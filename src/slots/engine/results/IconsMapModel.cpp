@@ -13,14 +13,20 @@ IconsMapModel::IconsMapModel(const ReelMatrix& reels, const Engine::OrderedMap<i
 
 void IconsMapModel::Reset(const ReelMatrix& reels, const Engine::OrderedMap<int, int>& sameIcons) {
     entries_.clear();
+    seen_ = 0;
     if (sameIcons.empty()) {
         // Every step makes one, so the entries are written in place rather than added one by one.
         entries_.resize(reels.CellCount(), boost::container::default_init);
         Entry* entry = entries_.data();
+        uint64_t seen = 0;
         for (int reel = 0; reel < reels.ReelCount(); ++reel) {
             int row = 0;
-            for (const int icon : reels[reel]) *entry++ = {icon, reel, row++};
+            for (const int icon : reels[reel]) {
+                *entry++ = {icon, reel, row++};
+                seen |= BitOf(icon);
+            }
         }
+        seen_ = seen;
         return;
     }
     entries_.reserve(reels.CellCount());  // no allocation for a window that fits in place
@@ -31,6 +37,7 @@ void IconsMapModel::Reset(const ReelMatrix& reels, const Engine::OrderedMap<int,
 }
 
 int IconsMapModel::Count(int icon) const {
+    if (!MayHold(icon)) return 0;
     // Without a branch for each entry: every step counts its feature icons.
     int count = 0;
     for (const Entry& entry : entries_) count += entry.Icon == icon ? 1 : 0;
@@ -38,7 +45,7 @@ int IconsMapModel::Count(int icon) const {
 }
 
 bool IconsMapModel::ContainsKey(int icon) const {
-    return std::ranges::any_of(entries_, [icon](const Entry& entry) { return entry.Icon == icon; });
+    return MayHold(icon) && std::ranges::any_of(entries_, [icon](const Entry& entry) { return entry.Icon == icon; });
 }
 
 bool IconsMapModel::ContainsAllKeys(std::span<const int> icons) const {

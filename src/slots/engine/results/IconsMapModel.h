@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -21,7 +22,10 @@ public:
     /// Lists the cells of `reels` as the constructor does, in place of what was listed.
     void Reset(const ReelMatrix& reels, const Engine::OrderedMap<int, int>& sameIcons = {});
 
-    void Add(int icon, SlotIconPosition cell) { entries_.push_back({icon, cell.ReelId, cell.Position}); }
+    void Add(int icon, SlotIconPosition cell) {
+        entries_.push_back({icon, cell.ReelId, cell.Position});
+        seen_ |= BitOf(icon);
+    }
 
     /// The number of cells that show `icon`.
     int Count(int icon) const;
@@ -35,6 +39,7 @@ public:
     /// Calls `visit` with each cell that shows `icon`, in the order of `Cells(icon)`, without listing them.
     template <class Visit>
     void ForEachCell(int icon, Visit&& visit) const {
+        if (!MayHold(icon)) return;
         for (const Entry& entry : entries_) {
             if (entry.Icon == icon) visit(entry.Cell());
         }
@@ -52,9 +57,15 @@ private:
         SlotIconPosition Cell() const { return {Reel, Row}; }
     };
 
+    /// One bit for the icons of each remainder by 64: the feature icons that every step asks for are rarely there.
+    static uint64_t BitOf(int icon) { return uint64_t{1} << (static_cast<unsigned>(icon) % 64); }
+    bool MayHold(int icon) const { return (seen_ & BitOf(icon)) != 0; }
+
     // Every step makes a map and few are asked for more than counts, so the cells are grouped only on demand. A window
     // of up to 25 cells, with a few icons listed twice, is kept without allocating.
     boost::container::small_vector<Entry, 30> entries_;
+    /// The bits of the icons listed.
+    uint64_t seen_ = 0;
 };
 
 }  // namespace SlotsEngine

@@ -51,6 +51,8 @@ void Reserve(std::vector<SlotPayline>& wins, size_t lineCount) {
 struct BaseLinesCalculator::Run {
     int Icon = kEmptyIcon;
     int Count = 0;
+    /// The class of `Icon`, kept so that it is looked up once a run; unset while the run has no icon.
+    uint8_t Kind = 0;
 };
 
 struct BaseLinesCalculator::PricedRun {
@@ -97,6 +99,11 @@ BaseLinesCalculator::BaseLinesCalculator(const BaseSlotBalance& balance, std::ve
         lines = {&layout.Paylines, FaultOf(layout.Rows, layout.Paylines), {}};
         if (!lines.Fault && std::ssize(layout.Paylines) <= kMostLinesInTree)
             lines.Tree = MakeTree(layout.Paylines, layout.Rows);
+        if (std::ranges::all_of(layout.Paylines, [](const auto& line) { return line.size() <= kRowsInPlace; })) {
+            for (const std::vector<int>& line : layout.Paylines) {
+                std::ranges::copy(line, lines.PaddedRows.emplace_back().begin());
+            }
+        }
         const int counts = layout.ReelCount() + 1;
         lines.Wins.resize(pays_.size() * counts);
         for (int icon = 0; icon < std::ssize(pays_); ++icon) {
@@ -181,6 +188,17 @@ inline void BaseLinesCalculator::AddWin(PaylinesResultModel& result, int lineId,
     for (const int lineRow : line) *row++ = lineRow;
 }
 
+inline void BaseLinesCalculator::AddPaddedWin(PaylinesResultModel& result, int lineId, size_t rowCount,
+                                              const std::array<int, kRowsInPlace>& rows, const PricedRun& won) {
+    result.TotalWin += won.Win;
+    SlotPayline& payline =
+        result.Lines.emplace_back(lineId, SlotLineDirection::Ltr, won.Found.Icon, won.Found.Count, won.Win);
+    // The whole room in place is filled at once and then cut to the line: a copy of a fixed size is a few moves.
+    payline.Line.resize(kRowsInPlace, boost::container::default_init);
+    std::ranges::copy(rows, payline.Line.begin());
+    payline.Line.resize(rowCount);
+}
+
 PaylinesResultModel BaseLinesCalculator::Calculate(const ReelMatrix& reels, const SpinMode& mode) const {
     const ReelLayout layout = balance_.Layout(mode.IsFreespin);
     PaylinesResultModel result;
@@ -245,6 +263,9 @@ void BaseLinesCalculator::ReadTree(const ReelMatrix& reels, const SpinMode& mode
     std::array<Won, kMostLinesInTree> wins;
     // The runs of the nodes being read, before each reel: none before the first.
     std::array<Run, Window::kMostReels + 1> runs;
+    // The cells of the nodes being read, by reel, for a whole window: a run covers those of its first reels.
+    std::array<int, Window::kMostReels> path;
+    int* const marks = kIsWholeWindow ? result.WinMatrix.Cells().data() : nullptr;
 
     const std::span<const LineTree::Node> nodes = lines.Tree.Nodes;
     const std::vector<std::vector<int>>& paylines = *lines.Lines;
@@ -258,6 +279,7 @@ void BaseLinesCalculator::ReadTree(const ReelMatrix& reels, const SpinMode& mode
                 at = node.End;
                 continue;
             }
+            path[node.Reel] = node.Cell;
             goesOn = Extend(run, cells[node.Cell]);
         } else if (const Reel& reel = window[node.Reel]; !reel.IsLocked) {
             if (node.Row >= reel.Rows) {
@@ -279,8 +301,13 @@ void BaseLinesCalculator::ReadTree(const ReelMatrix& reels, const SpinMode& mode
                 hasWon[lineId / 64] |= uint64_t{1} << (lineId % 64);
                 wins[lineId] = {run.Icon, run.Count, win};
             }
-            const std::vector<int>& line = paylines[lines.Tree.Lines[node.FirstLine]];
-            result.WinMatrix.ApplyPos(1, std::span(line).first(run.Count));
+            if constexpr (kIsWholeWindow) {
+                // The win matrix has the window's shape, so the cells are marked where the nodes found them.
+                for (int reel = 0; reel < run.Count; ++reel) marks[path[reel]] = 1;
+            } else {
+                const std::vector<int>& line = paylines[lines.Tree.Lines[node.FirstLine]];
+                result.WinMatrix.ApplyPos(1, std::span(line).first(run.Count));
+            }
         }
         at = node.End;
     }
@@ -293,7 +320,12 @@ void BaseLinesCalculator::ReadTree(const ReelMatrix& reels, const SpinMode& mode
         for (uint64_t bits = hasWon[word]; bits != 0; bits &= bits - 1) {
             const int lineId = word * 64 + std::countr_zero(bits);
             const Won& won = wins[lineId];
-            AddWin(result, lineId, paylines[lineId], {{won.Icon, won.Count}, won.Win}, paylines.size());
+            const PricedRun priced{{won.Icon, won.Count}, won.Win};
+            if (lines.PaddedRows.empty()) {
+                AddWin(result, lineId, paylines[lineId], priced, paylines.size());
+            } else {
+                AddPaddedWin(result, lineId, paylines[lineId].size(), lines.PaddedRows[lineId], priced);
+            }
         }
     }
 }
@@ -329,19 +361,23 @@ inline BaseLinesCalculator::Run BaseLinesCalculator::ContinueRun(const Window& w
     return run;
 }
 
-inline bool BaseLinesCalculator::Extend(Run& run, int icon) const {
+inline bool BaseLinesCalculator::Extend(Run& run, int icon, uint8_t kind) const {
     constexpr uint8_t kWild = kAdditionalWild | kMappedWild;
-    const uint8_t kind = ClassOf(icon);
     if (kind & (kFreespin | kBonus)) return false;
 
     if (run.Icon == kEmptyIcon || icon == run.Icon) {
         run.Icon = icon;
+        run.Kind = kind;
     } else if (kind & kWild) {
-        if (!DoesWildReplaceThisIcon(icon, run.Icon)) return false;
-        if ((kind & kMappedWild) && (ClassOf(run.Icon) & kWild)) run.Icon = icon;
+        if (!Replaces(icon, kind, run.Icon, run.Kind)) return false;
+        if ((kind & kMappedWild) && (run.Kind & kWild)) {
+            run.Icon = icon;
+            run.Kind = kind;
+        }
     } else {
-        if (!(ClassOf(run.Icon) & kWild) || !DoesWildReplaceThisIcon(run.Icon, icon)) return false;
+        if (!(run.Kind & kWild) || !Replaces(run.Icon, run.Kind, icon, kind)) return false;
         run.Icon = icon;
+        run.Kind = kind;
     }
     ++run.Count;
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -86,6 +87,9 @@ private:
         std::vector<int> Lines;
     };
 
+    /// The rows that a winning line keeps without allocating.
+    static constexpr size_t kRowsInPlace = ReelValues::static_capacity;
+
     /// The paylines of the base game and of the free spins, checked once; the fault is thrown where a window is read.
     struct CheckedLines {
         const std::vector<std::vector<int>>* Lines = nullptr;
@@ -96,6 +100,8 @@ private:
         std::vector<int> Wins;
         /// No shorter run wins, by the table.
         int FewestThatWin = 0;
+        /// Each line's rows, padded to the room that a winning line keeps in place; empty if a line is longer.
+        std::vector<std::array<int, kRowsInPlace>> PaddedRows;
     };
 
     /// A machine with more lines than this reads them one by one.
@@ -111,6 +117,9 @@ private:
     /// Adds one winning line to `result`, but does not mark its cells.
     [[gnu::always_inline]] void AddWin(PaylinesResultModel& result, int lineId, const std::vector<int>& line,
                                        const PricedRun& won, size_t lineCount) const;
+    /// The same, for a line of `PaddedRows`.
+    [[gnu::always_inline]] static void AddPaddedWin(PaylinesResultModel& result, int lineId, size_t rowCount,
+                                                    const std::array<int, kRowsInPlace>& rows, const PricedRun& won);
 
     Run FindRun(const Window& window, std::span<const int> line) const;
     /// Reads on from `run`, from the window's reel `from` on.
@@ -121,7 +130,13 @@ private:
     [[gnu::always_inline]] int64_t WinOf(const Run& run, const CheckedLines& lines, int reelCount) const;
     int64_t PayoutOf(const Run& run, int reelCount) const;
     // Inlined, since every line of every window passes through them: half the cost of a spin.
-    [[gnu::always_inline]] bool Extend(Run& run, int icon) const;
+    [[gnu::always_inline]] bool Extend(Run& run, int icon) const { return Extend(run, icon, ClassOf(icon)); }
+    /// The same, for an icon of that class.
+    [[gnu::always_inline]] bool Extend(Run& run, int icon, uint8_t kind) const;
+    /// Whether `wild`, of class `wildKind`, stands in for `icon`.
+    [[gnu::always_inline]] bool Replaces(int wild, uint8_t wildKind, int icon, uint8_t iconKind) const {
+        return ((wildKind | iconKind) & kAdditionalWild) || DoesWildReplaceThisIcon(wild, icon);
+    }
     [[gnu::always_inline]] uint8_t ClassOf(int iconId) const {
         return iconId >= 0 && iconId < std::ssize(classes_) ? classes_[iconId] : ClassByLists(iconId);
     }

@@ -29,20 +29,33 @@ void BaseReelGenerator::Generate(ReelMatrix& reels, ReelMatrix& lockIcons, const
     if (reels.ReelCount() == 0) reels.Create(layout.Rows, 0);
     if (lockIcons.ReelCount() == 0) lockIcons.Create(layout.Rows, 0);
 
-    if (reelPos_.size() != layout.Rows.size()) isCachedPos_ = false;
-    if (!isCachedPos_) reelPos_.assign(layout.Rows.size(), 0);
+    if (reelPos_.size() != layout.Rows.size()) {
+        isCachedPos_ = false;
+        reelPos_.assign(layout.Rows.size(), 0);
+    } else if (!isCachedPos_) {
+        std::ranges::fill(reelPos_, 0);
+    }
 
     const bool keptCellsTakeIcons = KeptCellsTakeIcons();
-    if (reels.HasShape(layout.Rows) && lockIcons.HasShape(layout.Rows)) {
-        // Each reel's cells follow the last one's, so the grids are walked rather than looked up for each reel.
+    if (reels.HasShape(layout.Rows) && lockIcons.HasShapeOf(reels)) {
+        // Each reel's cells follow the last one's, so the grids are walked rather than looked up for each reel; and
+        // what the loop reads is held apart, so that the draws in it do not make it read that again.
         int* cells = reels.Cells().data();
         const int* locks = lockIcons.Cells().data();
-        for (int reel = 0; reel < layout.ReelCount(); ++reel) {
-            const int rows = layout.Rows[reel];
-            if (mode.IsReelLocked(reel, layout.ReelCount())) {
+        const int reelCount = layout.ReelCount();
+        const int* const rowsOf = layout.Rows.data();
+        const std::vector<int>* const strips = layout.Strips.data();
+        int* const positions = reelPos_.data();
+        const int* const lockedReels = std::ssize(mode.LockedReels) >= reelCount ? mode.LockedReels.data() : nullptr;
+        const bool draws = !isCachedPos_;
+        for (int reel = 0; reel < reelCount; ++reel) {
+            const int rows = rowsOf[reel];
+            if (lockedReels && lockedReels[reel] == 1) {
                 std::fill_n(cells, rows, kEmptyIcon);
             } else {
-                FillReel(reel, rows, layout.Strips[reel], keptCellsTakeIcons, cells, locks);
+                const std::span<const int> strip = strips[reel];
+                if (draws) positions[reel] = GetReelPosition(static_cast<int>(strip.size()));
+                FillCells(positions[reel], rows, strip, keptCellsTakeIcons, cells, locks);
             }
             cells += rows;
             locks += rows;
@@ -81,13 +94,6 @@ void BaseReelGenerator::GenerateReel(int reel, int rows, std::span<const int> st
             ++position;
         }
     }
-}
-
-void BaseReelGenerator::FillReel(int reel, int rows, std::span<const int> strip, bool keptCellsTakeIcons, int* cells,
-                                 const int* locks) {
-    int& position = reelPos_[reel];
-    if (!isCachedPos_) position = GetReelPosition(static_cast<int>(strip.size()));
-    FillCells(position, rows, strip, keptCellsTakeIcons, cells, locks);
 }
 
 void BaseReelGenerator::FillCells(int& position, int rows, std::span<const int> strip, bool keptCellsTakeIcons,

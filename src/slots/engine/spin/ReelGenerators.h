@@ -51,9 +51,6 @@ protected:
 private:
     void GenerateReel(int reel, int rows, std::span<const int> strip, bool keptCellsTakeIcons, ReelMatrix& reels,
                       const ReelMatrix& lockIcons);
-    /// The same, for a reel of at least `rows` cells and locks.
-    void FillReel(int reel, int rows, std::span<const int> strip, bool keptCellsTakeIcons, int* cells,
-                  const int* locks);
     /// Lays out the strip from `position` on, which it moves on.
     static void FillCells(int& position, int rows, std::span<const int> strip, bool keptCellsTakeIcons, int* cells,
                           const int* locks);

@@ -138,7 +138,9 @@ void SpinController::LandReels(const SpinRequest& request, int stepIndex) {
 void SpinController::EvaluateWindow(const SpinRequest& request, SpinStepModel& step) {
     const BaseAdditionalConfig& config = balance_->AdditionalConfig;
     step.Reels = slotReels_;
-    step.LockedReels.assign(request.Mode.LockedReels.begin(), request.Mode.LockedReels.end());
+    // Sized and then filled, as the general assignment of a small vector costs several times as much.
+    step.LockedReels.resize(request.Mode.LockedReels.size(), boost::container::default_init);
+    std::ranges::copy(request.Mode.LockedReels, step.LockedReels.begin());
     step.IconMap.Reset(slotReels_, config.SpecialIcons.SameIcons);
 
     // Listing the cells allocates, so a window without the wild is not asked for them.

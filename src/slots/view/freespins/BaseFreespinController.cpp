@@ -8,6 +8,7 @@
 #include "slots/engine/SlotConstants.h"
 #include "slots/engine/SlotMainData.h"
 #include "slots/engine/control/SlotComponents.h"
+#include "slots/engine/control/SlotMain.h"
 #include "slots/engine/spin/FeatureRules.h"
 #include "slots/engine/states/SlotStateMachine.h"
 #include "slots/view/hud/SlotUIController.h"
@@ -107,11 +108,17 @@ void BaseFreespinController::DisableIconsAnimation() {
 
 void BaseFreespinController::OnIdle() {
     if (IsAutospinEnabled && !Series().IsFreespins) SetFreespinsUI(false);
-    DoSpin();
+    SpinOn();
 }
 
 void BaseFreespinController::OnLinesRepresentAnimation() {
-    if (Series().IsFreespins) DoSpin();
+    if (Series().IsFreespins) SpinOn();
+}
+
+// The scene takes a few frames to go. The spins left stay stored, and the next visit plays them.
+void BaseFreespinController::SpinOn() {
+    if (SlotMain::Active() && SlotMain::Instance()->IsLeaving()) return;
+    DoSpin();
 }
 
 void BaseFreespinController::OnStartSpin() {

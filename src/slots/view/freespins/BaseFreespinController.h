@@ -36,11 +36,13 @@ protected:
     void SpinButtonUp() override {}
     void OnIdle() override;
     void OnLinesRepresentAnimation() override;
-    virtual void OnFSButton() { DoSpin(); }
+    virtual void OnFSButton() { SpinOn(); }
     virtual void OnStartSpin();
     virtual void OnFinalStep();
 
 private:
+    /// The series' next spin, unless the player is leaving: its scene would go before the spin was shown.
+    void SpinOn();
     void BeginSeries();
     void AnimateFsIcons();
     void DisableIconsAnimation();
