@@ -16,6 +16,7 @@
 #include "server/account/ServerManager.h"
 #include "server/account/UserController.h"
 #include "server/payments/PriceModel.h"
+#include "server/requests/ServerConnector.h"
 #include "slots/engine/spin/FeatureRules.h"
 #include "slots/engine/spin/SeedGenerator.h"
 #include "slots/view/bonus/meteor/LevelController.h"
@@ -38,6 +39,7 @@ constexpr int kLargestMultiplier = 6;
 constexpr char kSlotWithMultiplier[] = "1_Vivudar";
 constexpr char kMissionSuffix[] = "_Mission";
 constexpr char kPaymentPath[] = "api/payment";
+constexpr char kUserUpdatePath[] = "api/user-main/put";
 constexpr int kPricedInDollars = 2;
 // The survey pays only a player who has never answered it, and the social bonus only one who links anew.
 constexpr char kSurvey[] = "Survey";
@@ -98,10 +100,15 @@ Bookkeeper::Bookkeeper(const TestServer& server, Diary& diary) : server_(server)
 
 void Bookkeeper::Follow() {
     if (!Core::GameCore::Active() || !Game().User) {
+        if (user_) EndLogin();
         user_ = nullptr;
         return;
     }
-    if (user_ != Game().User.get()) OpenBooks();
+    if (user_ != Game().User.get()) {
+        if (user_) EndLogin();
+        OpenBooks();
+    }
+    connector_ = Core::ServerConnector::Instance();
 
     FollowSlot();
     FollowBonusGame();
@@ -115,11 +122,18 @@ void Bookkeeper::Follow() {
 }
 
 void Bookkeeper::OpenBooks() {
+    // A run that has ended has taken the login's last updates and its video with it.
+    if (!connector_) {
+        endedLogin_.reset();
+        adWatcher_.reset();
+    }
     user_ = Game().User.get();
     userId_ = user_->Id.value();
     const Json stored = server_.Stored(userId_);
     coins_ = stored.at("Coins");
     gems_ = stored.at("Gems");
+    firstRequestOfLogin_ = server_.Requests().size();
+    openedWith_ = {{"Coins", coins_}, {"Gems", gems_}};
     mission_ = stored.at("CurrentMission");
     openSlots_ = stored.at("OpenSlots").size();
     shownWin_ = 0;
@@ -164,6 +178,45 @@ void Bookkeeper::OpenBooks() {
     Events().AddListener(AppEvents::PaymentStart, Bind(this, &Bookkeeper::BeginPurchase));
     Events().AddListener(AppEvents::PaymentSuccess, Bind(this, &Bookkeeper::GrantPurchase));
     diary_.Count("login", fmt::format("{} coins, {} gems, mission {}", coins_, gems_, mission_));
+    if (endedLogin_) endedLogin_->IsBooksOpenAgain = true;
+    ExpectEndedLoginSent();
+}
+
+// A login has ended. If the next one begins within the run, by a relogin or an account change, what it had not sent
+// stays unsent, but a shooter that was being played has credited what it had not as its scene went, with the whole
+// wallet, and a video that plays on pays this account with the whole wallet when it is watched to its end: the last
+// wallet that the login sends must then hold the books' coins and gems, exactly.
+void Bookkeeper::EndLogin() {
+    const bool isVideoOn = adWatcher_ == userId_;
+    if (!isShooterSeen_ && !isVideoOn) return;
+    const bool isShooterSeen = std::exchange(isShooterSeen_, false);
+    const int64_t uncredited = isShooterSeen ? shooter_.Win - shooter_.Credited : 0;
+    if (isShooterSeen) EndShooter();
+    endedLogin_ = {.UserId = userId_,
+                   .Coins = coins_ + uncredited,
+                   .Gems = gems_,
+                   .FirstRequest = firstRequestOfLogin_,
+                   .OpenedWith = openedWith_,
+                   .IsWalletForced = isShooterSeen,
+                   .IsVideoPlaying = isVideoOn};
+    diary_.Count("login ended with its wallet to send", isVideoOn ? "a video plays" : "a shooter was played");
+}
+
+// Once the next login has begun, which waits for what the one before still sends, and once the video has ended.
+void Bookkeeper::ExpectEndedLoginSent() {
+    if (!endedLogin_ || !endedLogin_->IsBooksOpenAgain || endedLogin_->IsVideoPlaying) return;
+    const EndedLogin ended = *std::exchange(endedLogin_, std::nullopt);
+    if (!ended.IsWalletForced) return;  // what it had not sent stays unsent
+    Json last = ended.OpenedWith;
+    const std::vector<ReceivedRequest> requests = server_.Requests();
+    for (const ReceivedRequest& update : std::span(requests).subspan(ended.FirstRequest)) {
+        if (update.Path != kUserUpdatePath || update.UserId != ended.UserId || !update.Data.is_object()) continue;
+        for (const char* member : {"Coins", "Gems"}) {
+            if (update.Data.contains(member)) last[member] = update.Data.at(member);
+        }
+    }
+    EXPECT_EQ(last.at("Coins"), ended.Coins) << "the last wallet that the ended login sent";
+    EXPECT_EQ(last.at("Gems"), ended.Gems) << "the last wallet that the ended login sent";
 }
 
 void Bookkeeper::ReadStoredSeries() {
@@ -434,9 +487,11 @@ void Bookkeeper::FollowOwedBonusGames() {
 void Bookkeeper::FollowShooter() {
     const auto level = Engine::FindInScene<SlotsEngine::LevelController>();
     if (shooter_.Level && level != shooter_.Level) EndShooter();
+    isShooterSeen_ = static_cast<bool>(level);
     if (!level) return;
     if (!shooter_.Level) {
         shooter_ = {.Level = level, .Bet = visit_.Bet != 0 ? visit_.Bet : level->GetBonusGameValidBet()};
+        ++shootersAndVideos_;
         diary_.Count("shooter entered");
     }
     EXPECT_GE(level->winValue, shooter_.Win) << "the shooter's win went down";
@@ -447,10 +502,10 @@ void Bookkeeper::FollowShooter() {
     if (credited != shooter_.Credited) Book("shooter credited", credited - std::exchange(shooter_.Credited, credited));
 }
 
-// Its scene went between two frames: what was not credited by then is credited as it goes, unless the game is gone.
+// Its scene went between two frames: what was not credited by then is credited as it goes, unless the login is gone.
 void Bookkeeper::EndShooter() {
     const Shooter shooter = std::exchange(shooter_, {});
-    if (Core::GameCore::Active() && shooter.Credited != shooter.Win)
+    if (user_ && Core::GameCore::Active() && Game().User.get() == user_ && shooter.Credited != shooter.Win)
         Book("shooter credited", shooter.Win - shooter.Credited);
     const int64_t reward = shooter.Bet / kShooterRewardsPerBet;
     EXPECT_GE(shooter.Win, shooter.Bet);
@@ -545,26 +600,46 @@ void Bookkeeper::Unlocked(const std::string& promoId) {
         std::min(bonus.UnlockPrice + unlock.value("PriceGrow", int64_t{0}), unlock.at("PriceMax").get<int64_t>());
 }
 
-// A video pays once, whether its reward or its click comes first.
+// A video pays once, whether its reward or its click comes first, and to the account that it was shown to.
 void Bookkeeper::FollowAds() {
     Platform::IRewardedAds& ads = Platform::RewardedAds();
     ads.OnVideoShown.AddOnce(Bind(this, &Bookkeeper::AdShown));
     ads.OnVideoClicked.AddOnce(Bind(this, &Bookkeeper::AdEarned));
     ads.OnVideoReceivedReward.AddOnce(
         Bind(this, [this](const std::string& adUnitId, const Platform::AdReward&) { AdEarned(adUnitId); }));
+    ads.OnVideoClosed.AddOnce(Bind(this, &Bookkeeper::AdClosed));
 }
 
 void Bookkeeper::AdShown(const std::string& /*adUnitId*/) {
-    isAdWatched_ = true;
+    adWatcher_ = userId_;
+    ++shootersAndVideos_;
 }
 
-void Bookkeeper::AdEarned(const std::string& /*adUnitId*/) {
-    if (!std::exchange(isAdWatched_, false)) return;
+void Bookkeeper::AdEarned(const std::string& adUnitId) {
+    const std::optional<std::string> watcher = std::exchange(adWatcher_, std::nullopt);
+    if (!watcher) return;
+    const bool isOfEndedLogin = endedLogin_ && endedLogin_->IsVideoPlaying && endedLogin_->UserId == *watcher;
     for (const auto& [promoId, offer] : offers_) {
         if (!promoId.starts_with(kAdsPrefix)) continue;
         const Json reward = offer.at("Config").value("CollectReward", Json::object());
-        Book("video paid", reward.value("Coins", int64_t{0}), reward.value("Gems", int64_t{0}));
+        const int64_t coins = reward.value("Coins", int64_t{0});
+        const int64_t gems = reward.value("Gems", int64_t{0});
+        if (!isOfEndedLogin) {
+            Book("video paid", coins, gems);
+            continue;
+        }
+        endedLogin_->Coins += coins;
+        endedLogin_->Gems += gems;
+        endedLogin_->IsWalletForced = true;
+        diary_.Count("video paid to an ended login", fmt::format("{:+} coins, {:+} gems", coins, gems));
     }
+    AdClosed(adUnitId);
+}
+
+void Bookkeeper::AdClosed(const std::string& /*adUnitId*/) {
+    adWatcher_.reset();
+    if (endedLogin_) endedLogin_->IsVideoPlaying = false;
+    ExpectEndedLoginSent();
 }
 
 // The lobby

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -11,6 +12,7 @@
 
 namespace Core {
 class PriceModel;
+class ServerConnector;
 class UserController;
 }  // namespace Core
 
@@ -47,6 +49,11 @@ public:
     int64_t PaidSpins() const { return paidSpins_; }
     /// A spin of the slot on screen has won a bonus game whose scene has not opened yet.
     bool IsBonusGameWaiting() const { return visit_.HasWonBonus; }
+    /// The meteor shooter is being played, or a rewarded video plays.
+    bool IsShooterFlying() const { return shooter_.Level && !shooter_.HasEnded; }
+    bool IsVideoPlaying() const { return adWatcher_.has_value(); }
+    /// Over all logins: the shooters entered and the videos shown.
+    int ShootersAndVideos() const { return shootersAndVideos_; }
 
 private:
     using Json = TestServer::Json;
@@ -95,7 +102,22 @@ private:
         Ref<Engine::Tracked> Strategy;  // whose unlocks are followed in this login
     };
 
+    /// What a login that has ended within the run still sends: the wallet that a shooter forces out as its scene goes,
+    /// and the reward of a video that plays on, both for the account of that login.
+    struct EndedLogin {
+        std::string UserId;
+        int64_t Coins = 0;
+        int64_t Gems = 0;
+        size_t FirstRequest = 0;  // that the server received in the login
+        Json OpenedWith;          // the coins and gems that it read
+        bool IsWalletForced = false;
+        bool IsVideoPlaying = false;
+        bool IsBooksOpenAgain = false;
+    };
+
     void OpenBooks();
+    void EndLogin();
+    void ExpectEndedLoginSent();
     void ReadStoredSeries();
     void Book(const std::string& what, int64_t coins, int64_t gems = 0);
     void Compare();
@@ -132,6 +154,7 @@ private:
     void FollowAds();
     void AdShown(const std::string& adUnitId);
     void AdEarned(const std::string& adUnitId);
+    void AdClosed(const std::string& adUnitId);
 
     // The lobby
     void FollowMissions();
@@ -181,11 +204,17 @@ private:
     std::set<std::string> storedGrants_;                // receipts whose grant the server held when the books opened
     Visit visit_;
     Shooter shooter_;
+    bool isShooterSeen_ = false;            // in the last frame
     std::map<std::string, Bonus> bonuses_;  // by promo id
     double moneySpent_ = 0;
-    bool isAdWatched_ = false;  // a shown video has yet to earn its reward
+    size_t firstRequestOfLogin_ = 0;
+    Json openedWith_;
+    Ref<Core::ServerConnector> connector_;  // of the run, which outlives its logins
 
     // All logins
+    std::optional<std::string> adWatcher_;  // the account of a shown video that has yet to earn its reward or close
+    std::optional<EndedLogin> endedLogin_;
+    int shootersAndVideos_ = 0;
     int64_t spins_ = 0;
     int64_t paidSpins_ = 0;
 };

@@ -6,6 +6,7 @@
 
 #include "core/events/AppEvents.h"
 #include "core/scenes/SceneController.h"
+#include "engine/device/Http.h"
 #include "journeys/Bookkeeper.h"
 #include "server/account/UserController.h"
 #include "server/payments/PriceHelper.h"
@@ -267,6 +268,57 @@ TEST_F(BooksOfPurchases, NameAPaidPurchaseThatTheGameLost) {
         // The next loss is told apart from this one by its transaction.
         Core::Game().User->ChangeId(Server.NewAccount());
         RunToLobby();
+    }
+}
+
+// The wheel credits its win as its scene starts, and clears the record; on a slow network a relogin may come before
+// the record's answer. Then the win reaches the server with the cleared record, or the record stays owed and the next
+// visit pays it: never the record cleared without the win.
+TEST_F(BooksOfAWonWheel, HoldTheWinOfAWheelWhoseLoginEndsBeforeItsClearedRecordIsAnswered) {
+    Engine::Http& http = Engine::Service<Engine::Http>();
+    SpinTheWheel();
+    ASSERT_TRUE(WaitUntil([&] { return books_->IsBonusGameWaiting() && IsOwedOnRecord(); }));
+    http.SetHoldsAnswers(true);
+    ASSERT_TRUE(WaitUntil([] { return Core::SceneController::CurrentSceneName() == "BG_2_Service"; }));
+    RunFor(0.5);
+    const int64_t coins = Coins();
+    Core::Game().Relogin();
+    http.SetHoldsAnswers(false);
+    RunToLobby();
+    const int64_t stored = Server.Stored(UserId()).at("Coins");
+    if (IsOwedOnRecord()) {
+        OpenSlot("2_Service");
+        EXPECT_EQ(diary_.Times("owed bonus paid"), 1);
+    } else {
+        EXPECT_EQ(stored, coins) << "the cleared record came without the wallet that holds the win";
+    }
+    EXPECT_EQ(books_->Coins(), Coins());
+}
+
+/// The books beside a rewarded video whose login ends as it plays, by a relogin or an account change: watched to its
+/// end, it pays the account that it was shown to, whose last wallet sent must hold the reward, whichever login the
+/// books are keeping by then.
+class BooksOfAVideo : public Books {};
+
+TEST_F(BooksOfAVideo, ExpectItsRewardSentForTheAccountThatWatchedItThoughItsLoginEndsAsItPlays) {
+    const std::string other = Server.NewAccount();
+    const std::pair<const char*, std::function<void()>> ends[] = {
+        {"a relogin", [] { Core::Game().Relogin(); }},
+        {"an account change", [&] { Core::Game().User->ChangeId(other); }},
+    };
+    for (const auto& [name, end] : ends) {
+        SCOPED_TRACE(name);
+        Tap("Bonus");
+        ASSERT_TRUE(WaitForScene("BonusRoom"));
+        RunFor(1.5);
+        Tap("AdsRow(Clone)/Action");
+        ASSERT_TRUE(WaitUntil([&] { return books_->IsVideoPlaying(); }));
+        const int paid = diary_.Times("video paid to an ended login");
+        end();
+        ASSERT_TRUE(WaitUntil([&] { return !books_->IsVideoPlaying(); }, 10));
+        RunToLobby();
+        EXPECT_EQ(diary_.Times("video paid to an ended login"), paid + 1);
+        EXPECT_EQ(books_->Coins(), Coins());
     }
 }
 

@@ -27,6 +27,7 @@ using Engine::Widget;
 
 constexpr double kSecondsBetweenWaysBack = 60;  // on average
 constexpr double kLongestWayBack = 90;          // seconds, or after the bonus wheel last came to rest
+constexpr double kVideoSeconds = 7;             // a rewarded video's, and a little more
 
 /// How much likelier than any other a widget is to be chosen, by the end of its path. Left to even chances, a monkey
 /// would leave every slot before its reels had stopped.
@@ -169,6 +170,7 @@ private:
         Config.Seed = random_();
         StartEngine();
         books_.emplace(Server, diary_);
+        PrepareSecondAccount();
 
         // A new player would need most of the run to reach the second planet.
         if (seed % 3 == 0) return;
@@ -183,6 +185,9 @@ private:
         // Signing in then leads to the choice between two accounts.
         Server.Client(Server.NewAccount()).Post("api/facebook-sync", {{"SocId", "test:star pilot"}});
     }
+
+    /// The account that the monkey changes to, as the social sign-in does.
+    void PrepareSecondAccount() { elsewhere_ = Server.NewAccount({{"Gems", 4000}}); }
 
     void CloseTheBooks() {
         Restart();
@@ -279,7 +284,7 @@ private:
             {"server fault", 1, [](Monkey& self) { self.BreakServer(); }},
             {"slow answers", 1.5, [](Monkey& self) { self.HoldAnswers(); }},
         };
-        if (LeavesWonBonusGame()) return;
+        if (LeavesWonBonusGame() || EndsLoginMidWay()) return;
         std::vector<double> weights;
         for (const Action& action : kActions) weights.push_back(action.Weight);
         const Action& action = kActions[ByWeight(weights)];
@@ -302,6 +307,28 @@ private:
         const auto [name, leave] = AnyOf(ways);
         diary_.Count(std::string("monkey: ") + name + " with a won bonus game");
         (this->*leave)();
+        return true;
+    }
+
+    /// The meteor shooter is being played or a video plays: now and then the login ends before either does, by a
+    /// relogin or a change to the other account, and what they pay must still reach the account that earned it.
+    bool EndsLoginMidWay() {
+        const bool isMidWay = books_->IsShooterFlying() || books_->IsVideoPlaying();
+        if (!isMidWay || std::exchange(lastMidWay_, books_->ShootersAndVideos()) == books_->ShootersAndVideos()) {
+            return false;
+        }
+        if (!OneIn(3)) return false;
+        // Often on a slow network, so that an update may still be on its way as the login ends.
+        if (OneIn(2)) HoldAnswers();
+        Wait(Between(0, 4));
+        const std::pair<const char*, void (Monkey::*)()> ways[] = {{"relogin", &Monkey::Relogin},
+                                                                   {"account change", &Monkey::ChangeAccount}};
+        const auto [name, end] = AnyOf(ways);
+        const bool isVideo = books_->IsVideoPlaying();
+        diary_.Count(std::string("monkey: ") + name + (isVideo ? " during a video" : " in the shooter"));
+        (this->*end)();
+        // Often the player watches the video to its end meanwhile.
+        if (isVideo && OneIn(2)) Wait(kVideoSeconds);
         return true;
     }
 
@@ -364,6 +391,12 @@ private:
     /// As a sign-in to another account begins.
     void Relogin() {
         if (Core::GameCore::Active()) Core::Game().Relogin();
+    }
+
+    /// As a sign-in ends on the account that holds the social link: the two accounts take turns.
+    void ChangeAccount() {
+        if (!Core::GameCore::Active() || !Core::Game().User) return;
+        Core::Game().User->ChangeId(std::exchange(elsewhere_, Core::Game().User->Id.value()));
     }
 
     // The server and the network
@@ -476,6 +509,8 @@ private:
     double answersAt_ = kNever;  // likewise
     double wheelRestedAt_ = 0;   // likewise
     int64_t lastWonBonus_ = -1;  // the books' count of spins when the monkey last saw a won bonus game waiting
+    int lastMidWay_ = 0;         // the books' count of shooters and videos when the monkey last looked at one
+    std::string elsewhere_;      // the account that is not logged in
     std::string scene_;
     Ref<Core::AbstractPopup> popup_;
 };

@@ -29,9 +29,6 @@ void UserController::AddOpenSlot(std::string slot) {
 
 void UserController::ChangeId(const std::string& id) {
     SyncState.EnableSync = false;
-    // The relogin's last updates (the shooter credits its running win as its scene goes) must find none of this
-    // account's on its way: an update that waits for an earlier one's answer would die with the core, unsent.
-    if (SyncState.SyncStarted) return SyncForce(Bind(&Game(), [id](bool) { Game().User->ChangeId(id); }));
     Game().PlayerPrefsManager->SetString(PlayerPrefsConst::UID, id);
     Game().PlayerPrefsManager->Save();
     Game().Relogin();

@@ -17,8 +17,8 @@ public:
 
     /// The server learns of it at once.
     void AddOpenSlot(std::string slot);
-    /// Moves this device to another account and starts the game again, once an update of this one on its way has
-    /// been answered. Unsent changes of this one stay unsent, but for what the relogin forces out (the shooter's win).
+    /// Moves this device to another account and starts the game again. Unsent changes of this one stay unsent, but for
+    /// what the relogin forces out (the shooter's win), which reaches this account before the other's login.
     void ChangeId(const std::string& id);
 
     Event<> LowOnCoinsDefault;

@@ -53,6 +53,8 @@ public:
     /// Set it before sending. It gets the body of a successful answer that a relogin keeps from the two callbacks,
     /// before the new login is sent. Nothing of the old game is left by then.
     Callback<void(const std::string&)> OnLateAnswer;
+    /// The same for a failure, a timeout too.
+    Callback<void()> OnLateFailure;
 
     // Content
 

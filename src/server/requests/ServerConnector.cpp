@@ -52,10 +52,28 @@ void ServerConnector::SetDisabled(bool disabled) {
         call->HasEnded = !call->IsSent;
     }
     std::erase_if(calls_, [](const CallPtr& call) { return call->HasEnded; });
+    for (Hold* hold : holds_) hold->isStale_ = true;
+}
+
+std::unique_ptr<ServerConnector::Hold> ServerConnector::TakeHold() {
+    std::unique_ptr<Hold> hold(new Hold(this));
+    holds_.push_back(hold.get());
+    return hold;
+}
+
+ServerConnector::Hold::~Hold() {
+    if (!connector_) return;
+    std::erase(connector_->holds_, this);
+    if (isStale_) connector_->SendWaiting();
 }
 
 void ServerConnector::MakeRequest(RequestModel request) {
     if (!disabled_ && GameCore::Active()) Enqueue(std::move(request));
+}
+
+void ServerConnector::MakeLateRequest(RequestModel request) {
+    const CallPtr call = calls_.emplace_back(new Call{.Request = std::move(request), .IsSent = true, .IsStale = true});
+    Send(call);
 }
 
 Routine ServerConnector::GetRequest(RequestModel request) {
@@ -76,7 +94,7 @@ ServerConnector::CallPtr ServerConnector::Enqueue(RequestModel request) {
 
 // A login that overtook the last update of the one before would read the old balance, and later write it back.
 void ServerConnector::SendWaiting() {
-    if (std::ranges::any_of(calls_, &Call::IsStale)) return;
+    if (IsAnyStale()) return;
     for (const CallPtr& call : calls_) {
         if (!std::exchange(call->IsSent, true)) Send(call);
     }
@@ -94,6 +112,7 @@ void ServerConnector::Send(const CallPtr& call) {
     call->Exchange = RealServerConnector::DoRequest(call->Request, GameConfig::DefaultServerTimeout);
     call->Exchange->Completed = Bind(this, [this, weak = std::weak_ptr(call)] {
         const CallPtr ended = weak.lock();
+        if (ended->IsStale && ended->Exchange->Error()) ended->Request.OnLateFailure();
         if (ended->IsStale && !ended->Exchange->Error()) ended->Request.OnLateAnswer(ended->Exchange->Text());
         End(ended, [&] { RealServerConnector::RequestCompleted(*ended->Exchange, ended->Request); });
     });
@@ -102,13 +121,19 @@ void ServerConnector::Send(const CallPtr& call) {
 Routine ServerConnector::AnswerLocally(CallPtr call, std::string answer) {
     RealServerConnector::Trace(call->Request, "FakeRequest");
     co_await Seconds(FakeServer::kAnswerDelay);
+    if (call->IsStale) call->Request.OnLateAnswer(answer);
     End(call, [&] { FakeServer::FakeProcessResponse(answer, call->Request); });
 }
 
 Routine ServerConnector::FailOffline(CallPtr call) {
     co_await EndOfFrame();
     RealServerConnector::Trace(call->Request, "Game offline");
+    if (call->IsStale) call->Request.OnLateFailure();
     End(call, [&] { RealServerConnector::Fail(call->Request, ServerError::Offline); });
+}
+
+bool ServerConnector::IsAnyStale() const {
+    return std::ranges::any_of(calls_, &Call::IsStale) || std::ranges::any_of(holds_, &Hold::isStale_);
 }
 
 void ServerConnector::End(const CallPtr& call, const std::function<void()>& outcome) {

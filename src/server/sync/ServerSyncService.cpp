@@ -8,6 +8,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "server/requests/RequestBuilder.h"
+#include "server/requests/ServerConnector.h"
 #include "server/sync/SyncModel.h"
 #include "util/text/StringUtils.h"
 
@@ -23,6 +24,24 @@ std::string WrapWhole(const std::vector<std::string>& changes) {
 
 std::type_index ClassOf(const SyncModel& model) {
     return typeid(model);
+}
+
+/// An update whose answer comes after its login has ended ends its flight there, and lets a last one follow.
+RequestModel UpdateRequest(const ServerSyncService::Model& model, const std::string& data,
+                           const std::function<void()>& notifyStored,
+                           const std::function<bool(const std::string&)>& isStored) {
+    RequestModel request = model->RequestBuilder->Put().SetSync(false).DuplicateRequest(data);
+    const auto endFlight = [model] {
+        model->SyncState.FreeSyncState();
+        if (!std::exchange(model->SyncState.IsLastUpdateDue, false)) return;
+        ServerSyncService::SendLastUpdate(model, std::exchange(model->SyncState.LastUpdateStored, {}));
+    };
+    request.OnLateAnswer = Unowned([notifyStored, isStored, endFlight](const std::string& answer) {
+        if (isStored(answer)) notifyStored();
+        endFlight();
+    });
+    request.OnLateFailure = Unowned(endFlight);
+    return request;
 }
 
 }  // namespace
@@ -77,7 +96,6 @@ void ServerSyncService::SendUpdate(const Model& model, Callbacks callbacks) {
     const std::function<void()> notifyStored = StoreNotice(model);
     model->SyncState.SyncStarted = true;
     const std::vector<std::string> changes = model->GetSyncData(true);
-    const std::string data = model->IsSentWhole() ? WrapWhole(changes) : StringUtils::JoinJSON(changes);
 
     const auto onAnswer = [=, this](const std::string& answer) {
         const Model copy = answer.empty() ? nullptr : model->binding_.ReadCopy(answer);
@@ -94,11 +112,47 @@ void ServerSyncService::SendUpdate(const Model& model, Callbacks callbacks) {
         model->SyncState.FreeSyncState();
         EndUpdate(model, callbacks, false);
     };
-    RequestModel request = model->RequestBuilder->Put().SetSync(false).DuplicateRequest(data);
-    request.OnLateAnswer = Unowned([notifyStored](const std::string& answer) {
-        if (answer.empty()) notifyStored();
-    });
-    request.SendForText(Bind(this, onAnswer), Bind(this, onError));
+    const std::string data = model->IsSentWhole() ? WrapWhole(changes) : StringUtils::JoinJSON(changes);
+    UpdateRequest(model, data, notifyStored, IsStoredBy(model)).SendForText(Bind(this, onAnswer), Bind(this, onError));
+}
+
+void ServerSyncService::SendLastUpdate(const Model& model, std::function<void()> onStored) {
+    if (!model->RequestBuilder) return;
+    std::function<void()> notify = [earlier = std::exchange(model->SyncState.LastUpdateStored, {}), onStored] {
+        if (earlier) earlier();
+        if (onStored) onStored();
+    };
+    if (model->SyncState.SyncStarted) {
+        model->SyncState.IsLastUpdateDue = true;
+        model->SyncState.LastUpdateStored = std::move(notify);
+        return;
+    }
+    const std::vector<std::string> changes = model->GetSyncData(true);
+    if (changes.empty()) return;  // the model cannot say which record it is, which has been logged
+    model->SyncState.SyncStarted = true;
+    const std::string data = model->IsSentWhole() ? WrapWhole(changes) : StringUtils::JoinJSON(changes);
+    ServerConnector::Instance()->MakeLateRequest(UpdateRequest(model, data, notify, IsStoredBy(model)));
+}
+
+/// An empty answer, or the server's copy, which wins.
+std::function<bool(const std::string&)> ServerSyncService::IsStoredBy(const Model& model) {
+    return [model](const std::string& answer) { return answer.empty() || model->binding_.ReadCopy(answer); };
+}
+
+void ServerSyncService::SendInItsLogin(const Model& model) {
+    if (GameCore::Active() && Game().SyncService && Game().SyncService->IsWatched(model)) {
+        return Game().SyncService->Sync(model);
+    }
+    SendLastUpdate(model);
+}
+
+// The core goes, and with it every callback that waits here. What was due of a model in flight stays due.
+void ServerSyncService::OnDestroy() {
+    for (const auto& [model, followUp] : followUps_) {
+        const bool isDue = followUp.IsForced || (model->SyncState.EnableSync && model->SyncState.Modified);
+        if (isDue) SendLastUpdate(model, StoreNotice(model));
+    }
+    followUps_.clear();
 }
 
 void ServerSyncService::EndUpdate(const Model& model, const Callbacks& callbacks, bool succeeded) {

@@ -16,6 +16,9 @@ class SyncModel;
 
 /// Keeps the server's copy of the watched models up to date: every half minute, at a pause, and on request.
 /// A model has at most one update in flight. A failed one is silent; its members go out with the next.
+///
+/// When the login ends, what was asked of a model while its update was in flight still leaves, right after that
+/// update and ahead of the next login, though nobody hears of its outcome any more.
 class ServerSyncService final : public Engine::Component {
 public:
     using Model = std::shared_ptr<SyncModel>;
@@ -29,6 +32,12 @@ public:
     /// Runs `callback` once the server has taken an update of `model` that left after this call, however many fail
     /// first. That may be after a relogin, if the update was in flight then.
     void WhenStored(const Model& model, Callback<void()> callback);
+
+    /// For a model whose login has ended: sends what has changed of it, after its update in flight if there is one, and
+    /// ahead of the next login. Only `onStored` hears of the outcome, if the server takes it.
+    static void SendLastUpdate(const Model& model, std::function<void()> onStored = {});
+    /// Sends `model` through the game's service while its login lasts, and as its last update once it has ended.
+    static void SendInItsLogin(const Model& model);
 
     /// The watched models of a class with changes that the server has not confirmed yet.
     std::vector<Model> Unconfirmed(std::type_index modelClass) const;
@@ -56,10 +65,12 @@ private:
 
     void OnCreate() override;
     void OnLateUpdate() override;
+    void OnDestroy() override;
 
     void SyncAllIfDue();
     bool IsWatched(const Model& model) const;
     void SendUpdate(const Model& model, Callbacks callbacks);
+    static std::function<bool(const std::string&)> IsStoredBy(const Model& model);
     void EndUpdate(const Model& model, const Callbacks& callbacks, bool succeeded);
     /// Gives what tells the present watches of `model` that it is stored. It works without the service.
     std::function<void()> StoreNotice(const Model& model);

@@ -19,6 +19,9 @@ struct SyncState {
     bool EnableSync = false;   ///< Takes part in the periodic passes.
     bool Modified = false;     ///< The next pass has something to send.
     bool SyncStarted = false;  ///< An update is in flight.
+    /// Its login has ended with something asked of it while an update was in flight: that follows the update.
+    bool IsLastUpdateDue = false;
+    std::function<void()> LastUpdateStored;  ///< Tells who waits for that update that it is stored.
 
     std::vector<bool> Properties;      ///< Changed here, and not yet confirmed by the server.
     std::vector<bool> SyncProperties;  ///< Part of the update in flight.

@@ -100,12 +100,14 @@ void SlotMainData::PutBonusGameOnRecord() {
 }
 
 // The wallet that holds the game's win follows once the server has the cleared record: a game that is owed on the
-// record and paid in the wallet would be paid again at the next visit.
+// record and paid in the wallet would be paid again at the next visit. It follows even when the login has ended by
+// then, or the cleared record would stand without the win.
 void SlotMainData::TakeBonusGameOffRecord() {
     if (!UserData || !UserData->BgData().IsOwed() || !GameCore::Active()) return;
     UserData->BgData().SetOwed(false);
-    Core::UserController* const user = Game().User.get();
-    UserData->SyncForce(Bind(user, [user](bool) { user->SyncForce(); }));
+    Game().SyncService->WhenStored(UserData,
+                                   Unowned([user = Game().User] { Core::ServerSyncService::SendInItsLogin(user); }));
+    UserData->SyncForce();
 }
 
 void SlotMainData::SettleAndSync() {

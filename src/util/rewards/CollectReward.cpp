@@ -8,12 +8,16 @@
 namespace Core {
 
 void CollectReward::GiveReward() const {
-    const auto earned = [this](RewardType type) { return std::max<int64_t>(AmountOf(type), 0); };
     UserController& user = *Game().User;
+    AddTo(user);
+    user.SyncForce();
+}
+
+void CollectReward::AddTo(UserController& user) const {
+    const auto earned = [this](RewardType type) { return std::max<int64_t>(AmountOf(type), 0); };
     user.SetCoins(user.Coins() + earned(RewardType::Coins));
     user.SetGems(user.Gems() + earned(RewardType::Gems));
     user.SetExperience(user.Experience() + earned(RewardType::Exp));
-    user.SyncForce();
 }
 
 }  // namespace Core

@@ -7,6 +7,8 @@
 
 namespace Core {
 
+class UserController;
+
 /// A reward of several kinds, each with its amount.
 class CollectReward : public CustomDictionaryStringEnumConverter<RewardType, int64_t> {
 public:
@@ -20,6 +22,8 @@ public:
 
     /// Pays the coins, gems and experience to the player and tells the server at once.
     void GiveReward() const;
+    /// Pays them to `user`, and leaves telling the server to the caller.
+    void AddTo(UserController& user) const;
 };
 
 }  // namespace Core

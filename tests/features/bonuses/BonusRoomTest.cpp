@@ -152,6 +152,39 @@ TEST_F(BonusRoom, PaysOnceForAVideoWatchedToItsEndAfterTheRoomHasGone) {
     EXPECT_TRUE(WaitUntil([&] { return StoredCoins() == coins + 100'000; }, 5));
 }
 
+// The video belongs to the account that it was shown to, and the next login reads that account with the reward in
+// it. One closed early pays nothing, and the next login goes on at once.
+TEST_F(BonusRoom, PaysAVideoWatchedToItsEndOnceToTheAccountThatWatchedItThoughItsLoginEndsAsItPlays) {
+    const std::string other = Server.NewAccount({{"Coins", 222}});
+    struct End {
+        const char* Name;
+        std::function<void()> Do;
+        bool IsWatched;
+    };
+    const End ends[] = {
+        {"a relogin", [] { Game().Relogin(); }, true},
+        {"a relogin, then the video closed early", [] { Game().Relogin(); }, false},
+        {"an account change", [&] { Game().User->ChangeId(other); }, true},
+    };
+    for (const End& end : ends) {
+        SCOPED_TRACE(end.Name);
+        const std::string watcher = *Game().User->Id;
+        EnterRoom();
+        const int64_t coins = Game().User->Coins();
+        Tap(Row(kAds)->Button);
+        RunFor(2);
+        ASSERT_TRUE(CanTap("AdSheet/Decline")) << "the video plays";
+        end.Do();
+        if (!end.IsWatched) Tap("AdSheet/Decline");
+        ASSERT_TRUE(WaitForScene("Lobby", end.IsWatched ? 60 : 3));
+        const int64_t paid = end.IsWatched ? 100'000 : 0;
+        EXPECT_EQ(Server.Stored(watcher).at("Coins"), coins + paid);
+        EXPECT_EQ(Game().User->Coins(), *Game().User->Id == watcher ? coins + paid : 222);
+        RunFor(Platform::DesktopRewardedAds::kLength);
+        EXPECT_EQ(Server.Stored(watcher).at("Coins"), coins + paid) << "once";
+    }
+}
+
 TEST_F(BonusRoom, StacksRowsByPriorityKeepingTheServersOrderForEqualOnes) {
     AddOffers({{{"PromoId", "Late"}, {"Priority", 30}}, {{"PromoId", "Tie"}, {"Priority", 10}}});
     RestartGame();

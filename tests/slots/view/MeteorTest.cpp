@@ -8,6 +8,7 @@
 #include "core/events/EventManager.h"
 #include "core/scenes/LoadScene.h"
 #include "engine/base/Clock.h"
+#include "engine/device/Http.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Screen.h"
 #include "engine/objects/World.h"
@@ -599,6 +600,36 @@ TEST_F(MeteorScene, AnAccountChangeMidLevelSendsTheRunningWinToTheAccountItWasWo
         EXPECT_EQ(Core::Game().User->Coins(), 222);
         EXPECT_EQ(Server.Stored(player).at("Coins"), 5000 + win);
         EXPECT_EQ(Server.Stored(other).at("Coins"), 222);
+    }
+}
+
+// On a slow network the wallet's update may still be on its way as the login ends: the credit's follows it, ahead of
+// the next login, rather than dying with the core that was to send it.
+TEST_F(MeteorScene, ALoginThatEndsWhileTheWalletIsOnItsWaySendsTheRunningWinToTheAccountItWasWonOn) {
+    Engine::Http& http = Engine::Service<Engine::Http>();
+    const std::string other = Server.NewAccount({{"Coins", 222}});
+    const std::pair<const char*, std::function<void()>> ends[] = {
+        {"a relogin", [] { Core::Game().Relogin(); }},
+        {"an account change", [&] { Core::Game().User->ChangeId(other); }},
+    };
+    for (const auto& [name, end] : ends) {
+        SCOPED_TRACE(name);
+        const std::string player = Server.NewAccount({{"Coins", 5000}});
+        Core::Game().User->ChangeId(player);
+        ASSERT_TRUE(WaitForScene("Lobby"));
+        Enter();
+        Fly(3);
+        http.SetHoldsAnswers(true);
+        Core::Game().User->SyncForce();
+        const int64_t sent = Level->winValue;
+        Fly(4);
+        ASSERT_GT(Level->winValue, sent) << "the pilot hits something after the update has left";
+        const int64_t win = Level->winValue;
+        end();
+        http.SetHoldsAnswers(false);
+        ASSERT_TRUE(WaitForScene("Lobby"));
+        EXPECT_EQ(Server.Stored(player).at("Coins"), 5000 + win);
+        EXPECT_EQ(Core::Game().User->Coins(), Server.Stored(*Core::Game().User->Id).at("Coins"));
     }
 }
 

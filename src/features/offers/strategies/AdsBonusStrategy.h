@@ -5,6 +5,11 @@
 
 #include "engine/base/Ref.h"
 #include "features/offers/strategies/DefaultOfferStrategy.h"
+#include "server/requests/ServerConnector.h"
+
+namespace Core {
+class UserController;
+}
 
 namespace Platform {
 struct AdReward;
@@ -15,6 +20,10 @@ namespace Features {
 /// A bonus paid for watching a rewarded video. It drives one video at a time and pays the offer's reward for each one
 /// that earns it, whether or not the row that asked for it is still there. Its handlers of the ad network go with it,
 /// so a relogin leaves none behind.
+///
+/// A video belongs to the account that it was shown to. If the offer stops while one plays, as at a relogin or an
+/// account change, the video still pays that account once it has been watched to its end, and the next login waits
+/// for its end, so that it reads the balance with the reward.
 class AdsBonusStrategy final : public DefaultOfferStrategy, public Engine::Tracked {
 public:
     static constexpr std::string_view kPrefix = "Ads";
@@ -48,6 +57,8 @@ private:
     void VideoFailed(const std::string& adUnitId, const std::string& error);
 
     States status_ = States::Inactive;
+    std::shared_ptr<Core::UserController> watcher_;  // while a video is open
+    std::unique_ptr<Core::ServerConnector::Hold> hold_;
 };
 
 }  // namespace Features
