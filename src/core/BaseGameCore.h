@@ -41,6 +41,7 @@ public:
     bool IsStopLoad() const { return isStopLoad_; }
 
     static void AddKeepAcrossScenes(SceneObject& object) { object.KeepAcrossScenes(); }
+    static void RemoveKeepAcrossScenes(SceneObject& object) { object.DestroyNow(); }
     /// For a kept object that must not outlive this account: it is destroyed when the core is.
     void DestroyWithCore(const Ref<SceneObject>& object);
 

@@ -24,6 +24,8 @@ public:
     float ThirdTileDuration = 0.7f;
     float FourthTileDuration = 0.8f;
 
+    const Engine::Sequence& TweenSequence() const { return sequence_; }
+
 private:
     void OnStart() override;
     void OnDestroy() override;

@@ -49,6 +49,7 @@ public:
     const FeatureResources& Resources() const;
     /// Another name for `MinMission`, in the server's answer too.
     int MinLevel() const { return MinMission; }
+    void SetMinLevel(int mission) { MinMission = mission; }
 
     std::optional<std::string> Id;
     std::string PromoId;

@@ -67,6 +67,9 @@ public:
     /// Opens a popup of this offer, unless one of its class is open.
     void OpenPopup(const Ref<BaseBonusOfferPopup>& source);
 
+    /// Its templates are built in and its bundles belong to the registry, so there is nothing to give back.
+    void FreeResources() {}
+
     void Collected(bool broadcast);
     /// Records the first show.
     virtual void CalculateShows();

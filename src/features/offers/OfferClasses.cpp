@@ -8,6 +8,7 @@
 #include "engine/widgets/Toggle.h"
 #include "features/offers/BaseBonusOfferButton.h"
 #include "features/offers/BaseBonusOfferPopup.h"
+#include "features/offers/OfferShaderReInit.h"
 #include "features/offers/purchase/MultiItemOfferController.h"
 #include "features/offers/purchase/OfferBuyItem.h"
 #include "features/offers/purchase/WelcomeOfferController.h"
@@ -22,6 +23,7 @@ void AddOfferClasses(Engine::ClassTable& table) {
     table.Add<OfferBuyItem>();
     table.Add<MultiItemOfferController>();
     table.Add<WelcomeOfferController>();
+    table.Add<OfferShaderReInit>();
     table.Add<FeedbackStarButton>();
     table.Add<FeedbackStepButton>();
     table.Add<FeedbackStep>();

@@ -19,6 +19,7 @@ class AutoCameraScale final : public Engine::Component {
 public:
     /// Happens at the start and before every drawing. Without a camera it does nothing.
     void UpdateTransform();
+    void ForceUpdateTransform() { UpdateTransform(); }
 
     ScaleData Scale;
     Engine::AnchorPoint AnchorPoint = Engine::AnchorPoint::UpperLeft;

@@ -14,6 +14,8 @@ public:
 
     /// Takes angles from 0..360 to -180..180.
     static Engine::Vec3 ToRotationDegrees(Engine::Vec3 degrees);
+    /// A gyroscope's attitude in the engine's handedness.
+    static glm::quat GyroToEngine(glm::quat attitude) { return {-attitude.w, attitude.x, attitude.y, -attitude.z}; }
 
     Engine::Vec2 MaxBound{0};  // the shift at 1 g along each axis
     float MaxAngle = 10;       // degrees of tilt at 1 g

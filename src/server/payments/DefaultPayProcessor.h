@@ -19,6 +19,8 @@ public:
     std::optional<LocalProductInfo> GetLocalPrice(std::string_view storeId) const override;
     bool IsInitialized() const override { return state_ == State::Ready; }
 
+    void ClearAfterPaymentEnd() { processing_.reset(); }
+
 private:
     enum class State { Unused, Starting, Ready, Failed };
 

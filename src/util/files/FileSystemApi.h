@@ -68,6 +68,8 @@ public:
 
     static std::unique_ptr<std::ostream> OpenWrite(const std::string& path) { return Manager().OpenWrite(path); }
     static std::unique_ptr<std::istream> OpenRead(const std::string& path) { return Manager().OpenRead(path); }
+    /// Writes over the start of the file, as `OpenWrite` does.
+    static void WriteMemoryStream(const std::string& path, std::string_view bytes) { *OpenWrite(path) << bytes; }
 
     // Paths. The separator is "/", or a backslash in a text that has no "/".
 

@@ -15,4 +15,22 @@ Engine::Vec2 RelativeScale();
 /// The design's size, widened to the screen's shape.
 Engine::Vec2 RelativeSize();
 
+inline Engine::Rect WorldScreenRect(const Engine::Camera& camera) {
+    return camera.WorldRect();
+}
+
+inline Engine::Vec3 ScreenCenter(const Engine::Camera& camera) {
+    return {camera.WorldRect().Center(), 0};
+}
+
+// The size of what the main camera shows.
+
+inline float SWidth() {
+    return Engine::Camera::VisibleWorld().Size().x;
+}
+
+inline float SHeight() {
+    return Engine::Camera::VisibleWorld().Size().y;
+}
+
 }  // namespace Core::ScreenHelper

@@ -41,5 +41,19 @@ bool CompareComponents(const std::vector<std::type_index>& source, const std::ve
 Objects GetAllChildrenObjects(const Objects& roots, bool includeInactive = true);
 Objects GetAllObjects(bool includeInactive = true);
 
+template <class T>
+std::vector<Ref<T>> GetAllChildrenComponents(const Objects& roots, bool includeInactive = true) {
+    std::vector<Ref<T>> components;
+    for (const Ref<SceneObject>& object : GetAllChildrenObjects(roots, includeInactive)) {
+        for (const Ref<T>& component : object->FindAll<T>()) components.push_back(component);
+    }
+    return components;
+}
+
+template <class T>
+std::vector<Ref<T>> GetAllComponents(bool includeInactive = true) {
+    return Engine::FindAllInScene<T>(includeInactive ? Engine::Search::IncludeInactive : Engine::Search::ActiveOnly);
+}
+
 }  // namespace SceneObjectSearchUtil
 }  // namespace Core

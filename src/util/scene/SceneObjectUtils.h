@@ -36,6 +36,10 @@ Ref<SceneObject> DecapsulateSceneObject(SceneObject& wrapper);
 
 // Children
 
+inline std::vector<Ref<SceneObject>> GetAllChildren(const SceneObject& root) {
+    return root.Children();
+}
+
 /// At once, not at the end of the frame.
 void RemoveAllChildren(SceneObject& root);
 

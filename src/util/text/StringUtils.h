@@ -82,6 +82,10 @@ std::string Join(std::string_view joiner, const auto& items) {
     return fmt::to_string(fmt::join(items, joiner));
 }
 
+std::string Concat(const auto& items) {
+    return Join("", items);
+}
+
 /// An object made of fragments such as `"Coins":5`; empty fragments are skipped.
 std::string JoinJSON(const std::vector<std::string>& jsonItems);
 

@@ -15,6 +15,14 @@ constexpr std::string_view GetPlatform(std::string_view /*socialNetwork*/ = {}) 
     return "android";
 }
 
+/// The content server's folder for a platform, if it has one.
+constexpr std::optional<std::string_view> GetAssetPlatform(std::string_view platform) {
+    for (const std::string_view folder : {"ios", "android", "windows"}) {
+        if (folder == platform) return folder;
+    }
+    return std::nullopt;
+}
+
 std::string GetServerInstallPlatform();
 std::string GetServerLoginPlatform();
 std::string GetTrackPlatform();

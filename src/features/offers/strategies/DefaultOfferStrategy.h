@@ -12,8 +12,8 @@ public:
     explicit DefaultOfferStrategy(BaseOfferManager& offer) : offer_(offer) {}
 
     BaseOfferManager& BonusItemManager() const final { return offer_; }
-    /// Never, so that its button shows the countdown, when it has a timer.
-    bool IsActive() const override { return false; }
+    bool IsActive() const override { return isActive_; }
+    void SetIsActive(bool active) { isActive_ = active; }
     int Cooldown() const override;
 
     void Start() override {}
@@ -29,6 +29,7 @@ protected:
 
 private:
     BaseOfferManager& offer_;  // owns this
+    bool isActive_ = false;
 };
 
 }  // namespace Features
