@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -29,12 +30,7 @@ struct WindowShape {
 };
 constexpr WindowShape kWindowShapes[] = {{"16x9", {1920, 1080}}, {"4x3", {1440, 1080}}, {"21x9", {2520, 1080}}};
 
-}  // namespace
-
-std::filesystem::path BuiltFixturesDir() {
-    return Engine::BuiltContentDir().parent_path() / "test-content";
-}
-
+/// The labels that the edge of the screen cuts. One that scrolls, or that a mask clips, may run off.
 std::vector<std::string> CutLabels() {
     using namespace Engine;
     const Rect view = Camera::VisibleWorld();
@@ -53,6 +49,12 @@ std::vector<std::string> CutLabels() {
         }
     }
     return cut;
+}
+
+}  // namespace
+
+std::filesystem::path BuiltFixturesDir() {
+    return Engine::BuiltContentDir().parent_path() / "test-content";
 }
 
 void EngineFixture::StartEngine() {

@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -18,9 +17,6 @@ namespace Testing {
 
 /// What the build made of tests/content.
 std::filesystem::path BuiltFixturesDir();
-
-/// The labels that the edge of the screen cuts. One that scrolls, or that a mask clips, may run off.
-std::vector<std::string> CutLabels();
 
 /// Runs the engine headless, on a virtual clock and a fixed seed, in a data directory of its own.
 /// Any error line that the test has not announced to `Log` fails it.
