@@ -7,6 +7,7 @@
 #include "engine/device/Files.h"
 #include "engine/widgets/ProgressBar.h"
 #include "features/missions/view/MissionView.h"
+#include "journeys/Diary.h"
 #include "journeys/real/RealGameFixture.h"
 #include "server/account/UserController.h"
 #include "slots/engine/SlotMainData.h"
@@ -31,11 +32,6 @@ int Between(int least, int most) {
 /// The only wait by the clock: whatever the game is doing by then, it must survive.
 void Linger(int mostMilliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(Between(0, mostMilliseconds)));
-}
-
-int KillsAskedFor(int otherwise) {
-    const char* asked = std::getenv("ORBIREEL_KILLS");
-    return asked ? std::stoi(asked) : otherwise;
 }
 
 class RealGame : public RealGameFixture {
@@ -69,7 +65,7 @@ TEST_F(RealGame, TakesANewPlayerToASpinAndKeepsItOnItsOwnServer) {
 
 TEST_F(RealGame, StartsAgainAfterAKillWhileItsOwnServerMakesTheAccount) {
     ASSERT_NO_FATAL_FAILURE(Rehearse("Agree"));
-    for (int kills = KillsAskedFor(2); kills > 0 && !HasFailure(); --kills) {
+    for (int kills = NumberFromEnvironment("ORBIREEL_KILLS", 2); kills > 0 && !HasFailure(); --kills) {
         remove_all(Home());
         Launch();
         ASSERT_TRUE(Await([&] { return exists(Home() / "server"); }));
@@ -514,7 +510,7 @@ TEST_F(RealGameKilled, StartsAgainOnItsAccountWithSoundFilesAndEveryPurchase) {
     std::vector<int> kinds(kMoments);
     std::iota(kinds.begin(), kinds.end(), 0);
     std::vector<int> moments;
-    for (const int kills = KillsAskedFor(6); std::ssize(moments) < kills;) {
+    for (const int kills = NumberFromEnvironment("ORBIREEL_KILLS", 6); std::ssize(moments) < kills;) {
         std::ranges::shuffle(kinds, std::random_device());
         moments.insert(moments.end(), kinds.begin(),
                        kinds.begin() + std::min<std::ptrdiff_t>(kMoments, kills - std::ssize(moments)));

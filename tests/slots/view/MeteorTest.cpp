@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <numeric>
 
 #include <gmock/gmock.h>
@@ -16,6 +15,7 @@
 #include "engine/reflect/Instantiate.h"
 #include "engine/text/Text.h"
 #include "journeys/Bookkeeper.h"
+#include "journeys/Diary.h"
 #include "server/account/UserController.h"
 #include "slot-sim/Simulator.h"
 #include "slots/view/bonus/meteor/Enemy.h"
@@ -539,8 +539,7 @@ TEST_F(MeteorScene, IsFlownByHoldingAndDraggingToItsEndAndLeadsToTheLobbyWithout
 /// The pilot's average win, in total bets, over many plays; the slot simulator counts the shooter as worth this.
 /// `ORBIREEL_METEOR_PLAYS` sets how many (8).
 TEST_F(MeteorScene, ThePilotWinsOnAverageWhatTheSimulatorCountsForTheShooter) {
-    const char* const plays = std::getenv("ORBIREEL_METEOR_PLAYS");
-    const int count = plays ? std::stoi(plays) : 8;
+    const int count = Testing::NumberFromEnvironment("ORBIREEL_METEOR_PLAYS", 8);
     std::vector<double> wins;
     for (int play = 0; play < count && !HasFailure(); ++play) {
         Enter();
