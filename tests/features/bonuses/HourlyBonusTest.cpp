@@ -276,12 +276,6 @@ TEST_F(PrizeMachine, CoolsDownWithAnUnlockPanelThatHasNeitherButtonNorPrice) {
     EXPECT_THAT(Panel()->Timer->Content(), testing::StartsWith("59:"));
 }
 
-}  // namespace
-}  // namespace Features
-
-namespace Features {
-namespace {
-
 TEST_F(PrizeMachine, CountsDownToItsEndAndIsPlayableOnlyTheTickAfterItShowsZero) {
     IOfferStrategy& strategy = *Offer().OfferStrategy();
     std::vector<int> shown;
