@@ -321,7 +321,7 @@ protected:
         EXPECT_TRUE(WaitUntil([&] { return StoredCoins() == Coins(); }, 60));
     }
 
-    /// Both sliders go down to a third, and stay there in the next run.
+    /// Both sliders are dragged down, and stay where they were left in the next run.
     void SetTheVolumes() {
         Press("Settings", "map-at-the-end");
         for (const char* slider : {"Sound/Slider", "Music/Slider"}) {
