@@ -1,5 +1,3 @@
-#include <fstream>
-
 #include <boost/describe/enum_to_string.hpp>
 
 #include "assets/AssetPreloadModel.h"

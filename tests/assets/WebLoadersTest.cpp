@@ -8,8 +8,6 @@
 namespace Testing {
 namespace {
 
-using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::SizeIs;
 
 /// Simple downloads from the content server, beside the framework.

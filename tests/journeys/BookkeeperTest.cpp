@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 
-#include "core/events/AppEvents.h"
 #include "core/scenes/SceneController.h"
 #include "engine/device/Http.h"
 #include "journeys/Bookkeeper.h"

@@ -16,7 +16,6 @@
 #include "features/offers/survey/FeedbackPopup.h"
 #include "lobby/LobbyController.h"
 #include "lobby/popups/ChooseUserAccountPopup.h"
-#include "lobby/popups/DisconnectPopup.h"
 #include "lobby/popups/GdprPopup.h"
 #include "lobby/popups/GiftPopup.h"
 #include "lobby/shop/BuyMenuController.h"

@@ -19,7 +19,6 @@
 #include "lobby/shop/BuyMenuController.h"
 #include "lobby/shop/PaymentPopUpController.h"
 #include "platform/desktop/Sheet.h"
-#include "server/account/GiftModel.h"
 #include "server/account/ServerManager.h"
 #include "server/account/UserController.h"
 #include "server/integrations/HelpshiftManager.h"

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "core/GameConfig.h"
-#include "core/events/AppEvents.h"
 #include "core/popups/PopupManager.h"
 #include "engine/device/Files.h"
 #include "engine/device/Http.h"

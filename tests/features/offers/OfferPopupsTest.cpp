@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "core/popups/PopupManager.h"
 #include "engine/base/Service.h"
 #include "engine/content/Resources.h"
 #include "engine/device/UrlOpener.h"

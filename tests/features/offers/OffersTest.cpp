@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "core/events/AppEvents.h"
-#include "core/popups/PopupManager.h"
 #include "engine/base/Clock.h"
 #include "engine/reflect/ClassTable.h"
 #include "engine/text/Text.h"

@@ -1,4 +1,3 @@
-#include "core/actions/CoreActions.h"
 #include "core/popups/PopupManager.h"
 #include "core/scenes/LoadScene.h"
 #include "engine/base/Clock.h"

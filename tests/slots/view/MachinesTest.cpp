@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "core/scenes/SceneController.h"
 #include "engine/base/Clock.h"
-#include "engine/content/Resources.h"
 #include "engine/text/Text.h"
 #include "slots/view/icons/IconFactory.h"
 #include "slots/view/icons/SoundIcons.h"

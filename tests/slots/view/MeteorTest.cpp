@@ -8,8 +8,6 @@
 #include "core/scenes/LoadScene.h"
 #include "engine/base/Clock.h"
 #include "engine/device/Http.h"
-#include "engine/draw/Camera.h"
-#include "engine/draw/Screen.h"
 #include "engine/objects/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/reflect/Instantiate.h"
