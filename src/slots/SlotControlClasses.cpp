@@ -10,10 +10,10 @@
 #include "slots/engine/mechanics/BlowIconsMechanic.h"
 #include "slots/engine/mechanics/LockMechanics.h"
 #include "slots/view/freespins/BaseFreespinController.h"
+#include "slots/view/freespins/FreespinAnimator.h"
 #include "slots/view/hud/AutospinController.h"
 #include "slots/view/hud/SlotUIController.h"
 #include "slots/view/paytable/BasePaytablePopup.h"
-#include "slots/view/sound/FreespinAnimator.h"
 #include "slots/view/sound/SlotSoundController.h"
 #include "slots/view/wins/BaseSlotAnimator.h"
 

@@ -17,8 +17,9 @@ class SpinController;
 ///
 ///     SlotMain::Instance()->StateMachine->Subscribe(SlotStates::IDLE, Bind(this, &Lamp::Dim));
 ///
-/// They are there once it is `Active()`, which is before any component of the slot's scene starts. It ends with the
-/// slot's scene, also for a bonus game; what must last longer is in `SlotMainData`.
+/// They are there once it is `Active()`: before the slot's scene starts, or, when the scene came before the slot's
+/// data, as soon as that data has come. It ends with the slot's scene, also for a bonus game; what must last longer is
+/// in `SlotMainData`.
 class SlotMain final : public Core::SingletonObject<SlotMain> {
 public:
     SlotMain();

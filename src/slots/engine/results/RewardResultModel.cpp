@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/reflect/JsonMapping.h"
 #include "slots/engine/spin/RewardCalculators.h"

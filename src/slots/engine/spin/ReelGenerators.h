@@ -62,7 +62,8 @@ private:
     bool isCachedPos_ = false;
 };
 
-/// For cascades: the gaps take the strip's next icons, and none is skipped for the icons that stay.
+/// For the cascades of blown winning lines: the gaps take the strip's next icons, and none is skipped for the icons
+/// that stay.
 class BlowIconsReelGenerator final : public BaseReelGenerator {
 public:
     using BaseReelGenerator::BaseReelGenerator;

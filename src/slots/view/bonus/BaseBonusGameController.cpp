@@ -22,10 +22,6 @@ using Core::StringUtils::NumberOrBlank;
 
 constexpr float kMusicFadeSeconds = 0.5f;
 
-void Show(const Ref<Engine::Text>& field, const std::string& text) {
-    if (field) field->SetText(text);
-}
-
 }  // namespace
 
 BonusGameModel& BaseBonusGameController::BonusGameStatus() {
@@ -34,6 +30,10 @@ BonusGameModel& BaseBonusGameController::BonusGameStatus() {
 
 const BaseBonusBalance& BaseBonusGameController::BonusGameBalance() {
     return BonusGameStatus().Balance;
+}
+
+void BaseBonusGameController::Show(const Ref<Engine::Text>& field, const std::string& text) {
+    if (field) field->SetText(text);
 }
 
 int64_t BaseBonusGameController::GetBonusGameValidBet() const {
@@ -71,21 +71,25 @@ void BaseBonusGameController::PreCalculateWin() {
 }
 
 bool BaseBonusGameController::DrawAndCreditWin() {
-    BonusGameModel& bonus = BonusGameStatus();
     try {
         PreCalculateWin();
     } catch (const SlotConfigError& error) {
-        bonus.IsOwed = false;
-        SlotMainData::Instance()->TakeBonusGameOffRecord();
-        Core::AppLogger::LogErrorCh(SlotsLoggerChannels::SlotsGlobal, "{}", error.what());
-        BaseBonusGameController::EndBonusGame();
+        EndUnpaid(error);
         return false;
     }
+    BonusGameModel& bonus = BonusGameStatus();
     bonus.IsOwed = false;
     Core::UserController& user = *Core::Game().User;
     user.SetCoins(user.Coins() + bonus.UserData->CurrentWin());
     SlotMainData::Instance()->TakeBonusGameOffRecord();
     return true;
+}
+
+void BaseBonusGameController::EndUnpaid(const SlotConfigError& error) {
+    BonusGameStatus().IsOwed = false;
+    SlotMainData::Instance()->TakeBonusGameOffRecord();
+    Core::AppLogger::LogErrorCh(SlotsLoggerChannels::SlotsGlobal, "{}", error.what());
+    BaseBonusGameController::EndBonusGame();
 }
 
 BaseBonusGameController::SectorMap BaseBonusGameController::FillMultFields(std::span<const int> multsArray) const {

@@ -21,6 +21,7 @@ class Text;
 namespace SlotsEngine {
 
 struct BonusGameModel;
+class SlotConfigError;
 
 /// The frame of a Blue-or-Red bonus game. The whole game is drawn and its win credited when the scene starts; the
 /// player's presses then play it out cycle by cycle, and decide only which colour shows each result.
@@ -72,6 +73,8 @@ protected:
     virtual void PreCalculateWin();
     /// `PreCalculateWin`, then the credit. A bad table is logged, pays nothing, leaves the game and gives false.
     bool DrawAndCreditWin();
+    /// For a game that cannot be played: it comes off the record unpaid, the fault is logged, and the game is left.
+    void EndUnpaid(const SlotConfigError& error);
     virtual SectorMap FillMultFields(std::span<const int> multsArray) const;
 
     virtual void ClickedBGButton(BGcase bgCase);
@@ -88,6 +91,8 @@ protected:
 
     static BonusGameModel& BonusGameStatus();
     static const BaseBonusBalance& BonusGameBalance();
+    /// Passes over a field that the scene does not have.
+    static void Show(const Ref<Engine::Text>& field, const std::string& text);
 
     /// The "BG" streams; there from `Init` on.
     std::optional<SlotsEngine::SeedGenerator> SeedGenerator;

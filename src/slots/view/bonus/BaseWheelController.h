@@ -13,7 +13,8 @@ public:
     static constexpr std::string_view STARTING = "starting";
     static constexpr std::string_view STOPPING = "stoping";
 
-    /// Only while idle. With a `targetIndex` of -1 it turns on and on. `duration` is the seconds of its slow-down.
+    /// Only while idle. With a `targetIndex` of -1 and no `AngleDisplacement` it turns on and on. `duration` is the
+    /// seconds of its slow-down.
     void StartWheel(int targetIndex, float duration);
     /// Only at full speed, and with a target.
     void StopWheel();

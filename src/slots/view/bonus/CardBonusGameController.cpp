@@ -10,7 +10,6 @@
 #include "engine/text/Text.h"
 #include "engine/widgets/Button.h"
 #include "slots/engine/SlotConstants.h"
-#include "slots/engine/SlotMainData.h"
 #include "slots/engine/data/BonusGameModel.h"
 #include "slots/engine/data/SlotConfigError.h"
 #include "util/log/AppLogger.h"
@@ -23,10 +22,6 @@ using Core::Sound;
 using Core::StringUtils::NumberOrBlank;
 using Engine::Ease;
 using Engine::Tween;
-
-void Show(const Ref<Engine::Text>& field, const std::string& text) {
-    if (field) field->SetText(text);
-}
 
 /// Nothing for a format that does not take one number.
 std::optional<std::string> FormatCard(const std::string& format, int card) {
@@ -51,10 +46,7 @@ void CardBonusGameController::OnStart() {
         CheckScene();
     } catch (const SlotConfigError& error) {
         // Like a table that cannot be played, a scene that cannot show it ends the game unpaid.
-        BonusGameStatus().IsOwed = false;
-        SlotMainData::Instance()->TakeBonusGameOffRecord();
-        Core::AppLogger::LogErrorCh(SlotsLoggerChannels::SlotsGlobal, "{}", error.what());
-        return BaseBonusGameController::EndBonusGame();
+        return EndUnpaid(error);
     }
     if (!FormatCard(CardNameFormat, 0)) {
         Core::AppLogger::LogErrorCh(SlotsLoggerChannels::SlotsGlobal,

@@ -11,9 +11,9 @@
 #include "slots/engine/control/SlotMain.h"
 #include "slots/engine/spin/FeatureRules.h"
 #include "slots/engine/states/SlotStateMachine.h"
+#include "slots/view/freespins/FreespinAnimator.h"
 #include "slots/view/hud/SlotUIController.h"
 #include "slots/view/icons/SoundIcons.h"
-#include "slots/view/sound/FreespinAnimator.h"
 
 namespace SlotsEngine {
 namespace {

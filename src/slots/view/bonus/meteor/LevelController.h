@@ -8,7 +8,6 @@
 
 namespace Engine {
 class AnchoredRect;
-class Camera;
 class Text;
 }  // namespace Engine
 

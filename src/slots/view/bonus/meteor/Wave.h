@@ -16,7 +16,7 @@ struct Shooting {
 };
 
 /// A wave of the shooter: it sends `count` enemies one after another along the smooth path through its points, and
-/// goes when the last has left, unless they loop.
+/// goes `timeBetween` after sending the last, unless they loop.
 class Wave final : public Engine::Component {
 public:
     Ref<SceneObject> enemy;
