@@ -37,8 +37,8 @@ bool HasFiveInARow(const BaseSpinResult& spin) {
 
 /// Counts one mission's progress the way its type does in the game, from the spins and from what is paid when.
 /// A paid spin's win is paid at its end, a free-spin series' win at the series' end, and a bonus game's win straight
-/// into the wallet, which no coin mission hears. The shown win grows step by step; in a series it starts from what
-/// the series has won so far.
+/// into the wallet, which only the bonus game's own mission hears. The shown win grows step by step; in a series it
+/// starts from what the series has won so far.
 class MissionCount final : public SpinListener {
 public:
     MissionCount(const JourneyMission& mission, const BaseSlotBalance& balance)
