@@ -52,7 +52,7 @@ constexpr const char* kEvening[] = {
     "[[1, 2, 3], [1, 5, 6], [1, 3, 2], [5, 6, 4], [3, 1, 2]];",
 };
 constexpr int64_t kDeepPockets = 1'000'000'000'000;
-constexpr double kFrameBudget = 8;  // milliseconds for the longest frame's work
+constexpr double kSlowFrame = 8;  // milliseconds of a frame's work, over which it counts as slow
 constexpr int kUsualLoadFrames = 5 * Engine::Clock::kFramesPerSecond;
 
 double Seconds(Clock::duration duration) {
@@ -113,7 +113,7 @@ public:
     /// The most processor time that a frame's work took on the main thread since the last call, in milliseconds: on a
     /// busy machine the clock also counts the time that the thread waited for a core.
     double TakeBusiestFrame() { return std::exchange(busiestFrame_, 0.0); }
-    /// Of all frames, and of those whose work took longer than the budget of the longest.
+    /// Of all frames, and of the slow ones.
     int64_t FrameCount() const { return frameCount_; }
     int64_t SlowFrames() const { return slowFrames_; }
     /// Every frame's work since the last call, in milliseconds.
@@ -132,7 +132,7 @@ public:
         const double milliseconds = Seconds(Clock::now() - begin) * 1e3;
         busiestFrame_ = std::max(busiestFrame_, ThreadMilliseconds() - cpuBegin);
         longestFrame_ = std::max(longestFrame_, milliseconds);
-        slowFrames_ += milliseconds > kFrameBudget;
+        slowFrames_ += milliseconds > kSlowFrame;
         ++frameCount_;
         frames_.push_back(milliseconds);
         const auto decodingBegins = Clock::now();
@@ -265,7 +265,7 @@ void Play(Game& game, int spins, bool hurries, bool draws = true, std::span<cons
 }
 
 /// A new player's launch until the lobby is up, on a virtual clock: what is measured is the work, not the waits.
-/// The budget is 0.3 s.
+/// The budget is 0.2 s.
 void LaunchToLobby(benchmark::State& state) {
     for (auto _ : state) {
         Game game;
@@ -276,7 +276,7 @@ void LaunchToLobby(benchmark::State& state) {
 }
 BENCHMARK(LaunchToLobby)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
-/// From the lobby to a machine whose scene is a bundle that has been downloaded before. The budget is 0.3 s.
+/// From the lobby to a machine whose scene is a bundle that has been downloaded before. The budget is 0.05 s.
 void LobbyToCachedSlot(benchmark::State& state, const std::string& slotId) {
     Game game;
     game.Reach(Core::GameScenes::Lobby);

@@ -1,14 +1,9 @@
 #include "slot-sim/JourneyReport.h"
 
 #include <algorithm>
-#include <atomic>
-#include <exception>
-#include <optional>
-#include <thread>
 
 #include <fmt/format.h>
 
-#include "engine/base/Random.h"
 #include "engine/device/Files.h"
 #include "engine/reflect/JsonMapping.h"
 #include "features/missions/MissionModel.h"
@@ -42,8 +37,8 @@ bool HasFiveInARow(const BaseSpinResult& spin) {
 
 /// Counts one mission's progress the way its type does in the game, from the spins and from what is paid when.
 /// A paid spin's win is paid at its end, a free-spin series' win at the series' end, and a bonus game's win straight
-/// into the wallet, which no coin mission hears. The shown win grows step by step; in a series it starts from what
-/// the series has won so far.
+/// into the wallet, which only the bonus game's own mission hears. The shown win grows step by step; in a series it
+/// starts from what the series has won so far.
 class MissionCount final : public SpinListener {
 public:
     MissionCount(const JourneyMission& mission, const BaseSlotBalance& balance)
@@ -205,30 +200,8 @@ JourneyReport JourneyReport::Measure(const JourneyPlan& plan, int journeys, uint
     JourneyReport report;
     report.plan_ = &plan;
     report.journeys_.resize(static_cast<size_t>(journeys));
-    std::vector<std::exception_ptr> failures(report.journeys_.size());
-    std::atomic<size_t> next = 0;
-    std::atomic<bool> failed = false;
     for (const auto& [slotId, machine] : plan.Machines) machine->AdditionalConfig.SpecialMechanics.ReadAllFlags();
-
-    const auto play = [&] {
-        for (size_t place = next++; place < report.journeys_.size() && !failed; place = next++) {
-            try {
-                const Engine::Random::ThreadSource source(PlaceSeed(run, place));
-                report.journeys_[place] = Play(plan);
-            } catch (...) {
-                failures[place] = std::current_exception();
-                failed = true;
-            }
-        }
-    };
-    {
-        std::vector<std::jthread> workers;
-        for (int worker = 1; worker < std::min(threads, journeys); ++worker) workers.emplace_back(play);
-        play();
-    }
-    for (const std::exception_ptr& failure : failures) {
-        if (failure) std::rethrow_exception(failure);
-    }
+    PlayPlaces(report.journeys_.size(), run, threads, [&](size_t place) { report.journeys_[place] = Play(plan); });
     return report;
 }
 

@@ -45,12 +45,12 @@ public:
 
     /// A timed mission's spins are played one every this many seconds: a spin with its landing and its wins.
     static constexpr int kSecondsASpin = 3;
-    /// A mission not done after this many paid spins counts as not finished.
+    /// A mission not done after this many spins counts as not finished.
     static constexpr int kMostSpins = 20'000;
 
 private:
     struct Journey {
-        /// The paid spins of each mission reached; the last one may be unfinished.
+        /// The spins of each mission reached; the last one may be unfinished.
         std::vector<int> Spins;
         std::vector<int64_t> StartCoins;
         bool IsFinished = false;

@@ -21,8 +21,6 @@ public:
     double CoinsMargin() const;
     double SpinsPerPlay() const { return static_cast<double>(spins_) / static_cast<double>(plays_); }
     double MultipliedShare() const { return static_cast<double>(multiplied_) / static_cast<double>(spins_); }
-    int64_t LargestCoins() const { return largestCoins_; }
-    int64_t LargestGems() const { return largestGems_; }
 
     std::string ToString() const;
 

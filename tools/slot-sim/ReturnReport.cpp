@@ -1,16 +1,11 @@
 #include "slot-sim/ReturnReport.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <exception>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include <fmt/format.h>
-
-#include "engine/base/Random.h"
 
 namespace SlotSim {
 namespace {
@@ -39,38 +34,16 @@ ReturnReport ReturnReport::Measure(const Balance& balance, BonusGame bonusGame, 
                                    int threads) {
     const auto chunks = static_cast<size_t>((spins + kChunkSpins - 1) / kChunkSpins);
     std::vector<std::optional<ReturnReport>> played(chunks);
-    std::vector<std::exception_ptr> failures(chunks);
-    std::atomic<size_t> next = 0;
-    std::atomic<bool> failed = false;
     balance->AdditionalConfig.SpecialMechanics.ReadAllFlags();
+    PlayPlaces(chunks, run, threads, [&](size_t chunk) {
+        const int64_t first = static_cast<int64_t>(chunk) * kChunkSpins;
+        Simulator simulator(balance, bonusGame);
+        // Counted apart from the others, whose figures may share its cache lines.
+        ReturnReport report(balance, bonusGame);
+        report.Play(simulator, std::min(kChunkSpins, spins - first));
+        played[chunk] = report;
+    });
 
-    const auto playChunks = [&] {
-        for (size_t chunk = next++; chunk < chunks && !failed; chunk = next++) {
-            try {
-                const Engine::Random::ThreadSource source(PlaceSeed(run, chunk));
-                const int64_t first = static_cast<int64_t>(chunk) * kChunkSpins;
-                Simulator simulator(balance, bonusGame);
-                // Counted apart from the others, whose figures may share its cache lines.
-                ReturnReport report(balance, bonusGame);
-                report.Play(simulator, std::min(kChunkSpins, spins - first));
-                played[chunk] = report;
-            } catch (...) {
-                failures[chunk] = std::current_exception();
-                failed = true;
-            }
-        }
-    };
-    {
-        std::vector<std::jthread> workers;
-        for (int64_t worker = 1; worker < std::min<int64_t>(threads, std::ssize(played)); ++worker) {
-            workers.emplace_back(playChunks);
-        }
-        playChunks();
-    }
-
-    for (const std::exception_ptr& failure : failures) {
-        if (failure) std::rethrow_exception(failure);
-    }
     ReturnReport report(balance, bonusGame);
     for (const std::optional<ReturnReport>& chunk : played) report.Add(*chunk);
     return report;

@@ -1,8 +1,13 @@
 #include "slot-sim/Simulator.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
+#include <thread>
+#include <vector>
 
+#include "engine/base/Random.h"
 #include "slots/engine/SlotConstants.h"
 #include "slots/engine/data/SlotConfigError.h"
 #include "slots/engine/spin/FeatureRules.h"
@@ -22,6 +27,33 @@ uint64_t PlaceSeed(uint64_t run, size_t place) {
     z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
     z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
     return z ^ (z >> 31);
+}
+
+void PlayPlaces(size_t count, uint64_t run, int threads, const std::function<void(size_t place)>& play) {
+    std::vector<std::exception_ptr> failures(count);
+    std::atomic<size_t> next = 0;
+    std::atomic<bool> failed = false;
+    const auto playPlaces = [&] {
+        for (size_t place = next++; place < count && !failed; place = next++) {
+            try {
+                const Engine::Random::ThreadSource source(PlaceSeed(run, place));
+                play(place);
+            } catch (...) {
+                failures[place] = std::current_exception();
+                failed = true;
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> workers;
+        for (int64_t worker = 1; worker < std::min<int64_t>(threads, static_cast<int64_t>(count)); ++worker) {
+            workers.emplace_back(playPlaces);
+        }
+        playPlaces();
+    }
+    for (const std::exception_ptr& failure : failures) {
+        if (failure) std::rethrow_exception(failure);
+    }
 }
 
 Simulator::Simulator(Balance balance, BonusGame bonusGame)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "slot-sim/Machine.h"
@@ -17,6 +18,11 @@ inline constexpr double kShooterAverageWin = 9.70;
 
 /// A seed for the stream of a run's `place`th chunk or journey that looks unrelated to its neighbours'.
 uint64_t PlaceSeed(uint64_t run, size_t place);
+
+/// Runs `play` for each place from 0 to `count` on up to `threads` threads, each with the engine's random source
+/// seeded by `PlaceSeed`, so that what a place plays depends on neither the threads nor the other places. After a
+/// failure no further place starts; once the threads are done, the failure of the first place that failed is thrown.
+void PlayPlaces(size_t count, uint64_t run, int threads, const std::function<void(size_t place)>& play);
 
 /// Hears every spin of a round as it is computed, the paid one first, then each free spin.
 class SpinListener {

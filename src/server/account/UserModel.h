@@ -12,7 +12,7 @@ public:
 
     bool HasSocialId() const { return SocialId() && !SocialId()->empty(); }
 
-    /// Negative when no mission runs. Every other assignment broadcasts MissionChanged.
+    /// Negative when no mission runs. Every assignment of a mission, even of the one there, broadcasts MissionChanged.
     SYNC_MEMBER(int, CurrentMission)
     SYNC_MEMBER(int64_t, Coins)
     SYNC_MEMBER(int64_t, Gems)

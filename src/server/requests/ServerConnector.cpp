@@ -19,7 +19,7 @@ struct Registered {
 
 }  // namespace
 
-// Calls are driven by the HTTP client's callbacks, not by routines, so that they go on while the game is paused.
+// An exchange is driven by the HTTP client's callback, not by a routine, so that it goes on while the game is paused.
 struct ServerConnector::Call {
     RequestModel Request;
     std::unique_ptr<WebToHttpReplacer> Exchange;

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
