@@ -5,8 +5,7 @@
 
 namespace Engine {
 class Button;
-class Text;
-}  // namespace Engine
+}
 
 namespace View {
 

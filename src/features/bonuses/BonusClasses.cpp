@@ -13,7 +13,6 @@
 #include "features/bonuses/HourlyIconFactory.h"
 #include "features/bonuses/LightArrayComponent.h"
 #include "features/offers/BaseBonusOfferPopup.h"
-#include "lobby/effects/ShaderOverlayConfigComponent.h"
 #include "lobby/popups/BaseBigWinController.h"
 #include "slots/view/freespins/BaseFreespinController.h"
 #include "slots/view/hud/AutospinController.h"

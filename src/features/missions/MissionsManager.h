@@ -84,7 +84,8 @@ public:
 
     // In the lobby
 
-    /// Call when the lobby starts. True when a story is due; FeatureFirstShowAvailable then comes with the trail.
+    /// Call when the lobby starts. True when a story is due; FeatureFirstShowAvailable then comes with the trail that
+    /// follows it, and not at all when the story leads to a new planet.
     bool InLobbyActions();
     /// What follows a story: the flight to a new planet, the journey's celebration after the last mission, or else
     /// the trail.

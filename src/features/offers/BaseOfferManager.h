@@ -30,7 +30,8 @@ class BaseOfferManager : public BaseFeatureManager {
 public:
     using BundleCallback = Callback<void(const std::optional<OfferAssetObject<SceneObject>>&)>;
 
-    /// Resources are loaded this many missions before the offer opens.
+    /// Resources are loaded this many missions before the offer's minimum mission, but not before mission 2 unless it
+    /// has no minimum.
     static constexpr int StartLoadBeforeLevel = 3;
 
     // Null until they have arrived.

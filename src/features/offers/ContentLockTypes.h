@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-// Names that the server reserves for offers of kinds that the game does not have.
+// Names of content locks and of a tour, kinds that the game does not have: nothing reads them.
 
 namespace Features::ContentLockTypes {
 

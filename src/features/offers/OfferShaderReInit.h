@@ -4,7 +4,7 @@
 
 namespace Features {
 
-/// Kept so that offer templates that name it still load; our renderers need no shader set up again.
+/// A component that an offer's template may carry. It does nothing: our renderers need no shader set up again.
 class OfferShaderReInit final : public Engine::Component {
     BOOST_DESCRIBE_CLASS(OfferShaderReInit, (Engine::Component), (), (), ())
 };

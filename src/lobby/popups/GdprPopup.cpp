@@ -1,6 +1,5 @@
 #include "lobby/popups/GdprPopup.h"
 
-#include "engine/base/Service.h"
 #include "engine/widgets/Button.h"
 #include "lobby/popups/LinkPopup.h"
 

@@ -1,6 +1,5 @@
 #include "features/offers/purchase/WelcomeOfferController.h"
 
-#include "engine/text/Text.h"
 #include "engine/widgets/Button.h"
 #include "features/offers/purchase/OfferBuyItem.h"
 #include "server/payments/PriceHelper.h"

@@ -18,6 +18,7 @@
 #include "server/account/UserController.h"
 #include "server/requests/RequestBuilder.h"
 #include "util/log/AppLogger.h"
+#include "util/text/Parse.h"
 #include "util/text/StringUtils.h"
 
 namespace Features {
@@ -28,13 +29,6 @@ namespace {
 
 bool IsWebAddress(std::string_view url) {
     return url.starts_with("https://") || url.starts_with("http://");
-}
-
-std::string_view TrimmedOfSpace(std::string_view text) {
-    constexpr std::string_view kSpace = " \t\r\n";
-    const size_t first = text.find_first_not_of(kSpace);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
 }
 
 }  // namespace
@@ -126,7 +120,7 @@ std::string FeedbackPopup::PrepareFeedback(const std::optional<std::string>& tex
         feedback += fmt::format("[Q {0}] - {1}\n[A {0}] - {2}\n", i + 1, Steps[i]->Object().Name(), answers_.at(i));
     }
     feedback += "\n" + text.value_or("");
-    return std::string(TrimmedOfSpace(feedback));
+    return std::string(Core::Trim(feedback));
 }
 
 void FeedbackPopup::SendFeedback(const std::string& feedback) const {
