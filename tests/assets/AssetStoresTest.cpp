@@ -66,6 +66,17 @@ TEST_F(AssetStores, KeepWhatWasPendingAcrossARelogin) {
     EXPECT_EQ(reread.GetString("BundleVersion_Moon", "1.0.0"), "1.3.0.6");
 }
 
+TEST_F(AssetStores, StillWriteWhenTheFactoryHasRefusedAName) {
+    RunFor(5);
+    auto factory = std::make_shared<Core::BaseAssetLoaderManagerFactory>(*Core::Game().HolderSceneObject);
+    const auto versions = factory->GetDataStorage("assetVersion");
+    EXPECT_THROW(factory->GetDataStorage("../x"), std::invalid_argument);
+    versions->SetString("BundleVersion_Moon", "1.3.0.5");
+    versions->SetString("BundleVersion_Moon", "1.3.0.6");  // pending
+    factory->SaveDataStorages();
+    EXPECT_EQ(Core::FileAssetManagerDataStorage("assetVersion").GetString("BundleVersion_Moon", ""), "1.3.0.6");
+}
+
 TEST_F(AssetStores, GiveTheDefaultForAValueThatDoesNotConvert) {
     std::ofstream(Core::FileSystemApi::GetMainPath() + "odd_assetData.db")
         << R"({"word": "seven", "number": "12", "real": 2.5, "big": 99999999999, "list": [1]})";

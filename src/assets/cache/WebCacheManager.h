@@ -10,7 +10,7 @@
 namespace Core {
 
 /// Downloaded bundles in memory. A bundle is dropped at the first look more than `CacheLifeTime` after its last use,
-/// and once the bundles counted before it pass `MaxCacheSize`. `Init` first.
+/// and once it and the bundles counted before it pass `MaxCacheSize`. `Init` first.
 class WebCacheManager final : public BaseCacheManager {
 public:
     static constexpr float CacheLifeTime = 2;  // seconds

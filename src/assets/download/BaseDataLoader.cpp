@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 namespace Core {
 
 void BaseDataLoader::Init(std::shared_ptr<AssetUrlGetter> urlGetter,
@@ -49,6 +51,15 @@ void BaseDataLoader::OnLoadComplete(const std::string& assetId) {
 
 void BaseDataLoader::FailLoadAsset(const std::string& assetId, const std::string& error) {
     if (const Progress progress = TakeProgress(assetId)) progress->Error(error);
+}
+
+std::string BaseDataLoader::DescribeError(const std::string& error) {
+    return "Request Finished with Error! " + (error.empty() ? "No Exception" : error);
+}
+
+std::string BaseDataLoader::DescribeRefusal(int statusCode, const std::string& message, const std::string& body) {
+    return fmt::format("Request finished Successfully, but the server sent an error. Status Code: {}-{} Message: {}",
+                       statusCode, message, body);
 }
 
 }  // namespace Core

@@ -37,6 +37,11 @@ protected:
     virtual void OnLoadComplete(const std::string& assetId);
     virtual void FailLoadAsset(const std::string& assetId, const std::string& error);
 
+    // Why a request has failed, in the same words for every loader.
+
+    static std::string DescribeError(const std::string& error);
+    static std::string DescribeRefusal(int statusCode, const std::string& message, const std::string& body);
+
     Ref<AssetManagerBehaviour> host_;
     std::shared_ptr<AssetUrlGetter> urlGetter_;
     std::shared_ptr<IAssetManagerDataStorage> storage_;

@@ -33,11 +33,12 @@ public:
     void SetString(std::string_view key, std::string_view value) override { Set(key, std::string(value)); }
     std::string GetString(std::string_view key, std::string_view defaultValue) const override;
 
-    // These three write with the next change, or at `Save`.
-
     bool HasKey(std::string_view key) const override { return storageData_.contains(std::string(key)); }
     /// Its file is whole or not read at all, so this is the value as text.
     std::optional<std::string> Salvage(std::string_view key) const override;
+
+    // These two write with the next change, or at `Save`.
+
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
 

@@ -24,15 +24,6 @@ bool Continues(const HttpResponse& response, const HttpAssetDownloadProgress& at
     return response.Header("Content-Range").value_or("").starts_with(wanted);
 }
 
-std::string DescribeRefusal(const HttpResponse& response) {
-    return fmt::format("Request finished Successfully, but the server sent an error. Status Code: {}-{} Message: {}",
-                       response.StatusCode, response.Message, response.Body);
-}
-
-std::string DescribeError(const std::string& error) {
-    return "Request Finished with Error! " + (error.empty() ? "No Exception" : error);
-}
-
 }  // namespace
 
 void HttpAssetLoader::Init(std::shared_ptr<AssetUrlGetter> urlGetter,
@@ -177,7 +168,7 @@ std::optional<std::string> HttpAssetLoader::AcceptAnswer(const HttpExchange& req
             if (Continues(response, attempt)) break;
             [[fallthrough]];
         case kRangeNotSatisfiable: DiscardSavedData(attempt); [[fallthrough]];
-        default: return DescribeRefusal(response);
+        default: return DescribeRefusal(response.StatusCode, response.Message, response.Body);
     }
     attempt.BodyOffset = attempt.CurrentLength;
     return std::nullopt;

@@ -64,9 +64,7 @@ void HttpManifestLoader::OnFinished(HttpExchange& request, const std::string& as
         case HttpState::Finished:
             if (!request.Response()) return RetryLoadingWithReason(assetId, "Empty response!");
             return OnAnswer(*request.Response(), assetId);
-        case HttpState::Error:
-            return RetryLoadingWithReason(assetId, "Request Finished with Error! " +
-                                                       (request.Error().empty() ? "No Exception" : request.Error()));
+        case HttpState::Error: return RetryLoadingWithReason(assetId, DescribeError(request.Error()));
         case HttpState::Aborted: return OnLoadException(assetId, "Connection closed");
         case HttpState::ConnectionTimedOut: return RetryLoadingWithReason(assetId, "Connection Timed Out!");
         case HttpState::TimedOut: return RetryLoadingWithReason(assetId, "Timed Out!");
@@ -75,10 +73,7 @@ void HttpManifestLoader::OnFinished(HttpExchange& request, const std::string& as
 
 void HttpManifestLoader::OnAnswer(const Engine::HttpResponse& response, const std::string& assetId) {
     if (!response.IsSuccess()) {
-        return RetryLoadingWithReason(
-            assetId, fmt::format("Request finished Successfully, but the server sent an error. Status Code: {}-{} "
-                                 "Message: {}",
-                                 response.StatusCode, response.Message, response.Body));
+        return RetryLoadingWithReason(assetId, DescribeRefusal(response.StatusCode, response.Message, response.Body));
     }
     ProcessManifestText(assetId, response.Body, "Corrupted manifest");
 }

@@ -55,8 +55,7 @@ Routine WebManifestLoader::WebLoadRoutine(std::shared_ptr<WebDownload> download,
     if (const auto found = activeRequests_.find(assetId); found != activeRequests_.end() && found->second == download) {
         activeRequests_.erase(found);
     }
-    if (!download->Error.empty())
-        co_return RetryLoadingWithReason(assetId, "Request Finished with Error! " + download->Error);
+    if (!download->Error.empty()) co_return RetryLoadingWithReason(assetId, DescribeError(download->Error));
     if (!download->Bytes.empty()) co_return ProcessAnswer(*download, assetId);
     RetryLoadingWithReason(assetId, "Empty response!");
 }

@@ -10,8 +10,9 @@ namespace Core {
 
 class AssetLoadEventManager;
 
-/// While logging is on, a line for each state and event of an asset in "assetStateDebug.txt" of the data directory:
-/// "<seconds>;<id>;<what>". The file starts empty in each run.
+/// A line for each state of an asset, and for each load event once it has the event manager, in "assetStateDebug.txt"
+/// of the data directory: "<seconds>;<id>;<what>". The file starts empty in each run. The load manager makes one while
+/// logging is on, and gives it the states only.
 class AssetStateDebugger : public Engine::Tracked {
 public:
     static constexpr char FileName[] = "assetStateDebug.txt";

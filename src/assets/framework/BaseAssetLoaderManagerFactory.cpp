@@ -86,9 +86,10 @@ std::shared_ptr<AssetLoadEventManager> BaseAssetLoaderManagerFactory::CreateEven
 }
 
 std::shared_ptr<IAssetManagerDataStorage> BaseAssetLoaderManagerFactory::GetDataStorage(const std::string& name) {
-    auto& storage = dataStorages_[name];
-    if (!storage) storage = std::make_shared<FileAssetManagerDataStorage>(name);
-    return storage;
+    if (const auto known = dataStorages_.find(name); known != dataStorages_.end()) return known->second;
+    // Made before it is listed, so that a refused name leaves no empty entry behind.
+    auto made = std::make_shared<FileAssetManagerDataStorage>(name);
+    return dataStorages_.emplace(name, std::move(made)).first->second;
 }
 
 std::shared_ptr<BuildInAssetManager> BaseAssetLoaderManagerFactory::CreateBuildInAssetManager() {

@@ -1,7 +1,5 @@
 #include "assets/framework/InMemoryAssetManager.h"
 
-#include <algorithm>
-
 #include "assets/AssetLog.h"
 #include "assets/AssetManagerUtils.h"
 #include "core/GameCore.h"

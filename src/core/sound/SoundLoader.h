@@ -1,7 +1,6 @@
 #pragma once
 
 #include <concepts>
-#include <memory>
 #include <string_view>
 
 #include "core/sound/AudioClipObject.h"
