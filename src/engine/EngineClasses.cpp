@@ -34,6 +34,8 @@ void AddEngineClasses(ClassTable& table) {
     // Motion
     table.Add<ClipPlayer>();
     table.Add<Particles>();
+
+    // Collision
     table.Add<BoxCollider>();
 
     // Widgets

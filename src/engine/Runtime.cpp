@@ -71,26 +71,25 @@ void Runtime::Step(bool draw) {
     Service<Pointer>().Update();
     DeliverFinishedWork();
 
-    // 2, 3. Updates
+    // 2. Updates
     world.StartPending();
     world.Update();
 
-    // 4. Motion, and then the boxes that it made meet or part
+    // 3. Motion, and then the boxes that it made meet or part
     Service<Routines>().Update();
     Service<Tweens>().Update();
     Service<Triggers>().Step();
     Service<Audio>().Update();
 
-    // 5. Late updates
+    // 4. Late updates, then drawing
     world.StartPending();
     world.LateUpdate();
 
-    // 6. Drawing
     world.StartPending();
     if (auto* const gui = FindService<DeveloperGui>()) gui->Update();
     if (draw) Service<Window>().Draw();
 
-    // 7. Between the frames
+    // 5. Between the frames
     Service<Routines>().EndFrame();
     world.DestroyDeferred();
     const bool hasArrived = Service<Scenes>().CarryOutRequests();

@@ -1,7 +1,6 @@
 #include "platform/Services.h"
 
 #include "engine/reflect/ClassTable.h"
-#include "engine/text/Text.h"
 #include "engine/widgets/Button.h"
 #include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/DesktopRewardedAds.h"

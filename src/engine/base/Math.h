@@ -1,6 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
 #include <glm/glm.hpp>
+
+#include "engine/base/FromChars.h"
 
 namespace Engine {
 
@@ -44,6 +50,15 @@ struct Rect {
 constexpr Color Mix(Color from, Color to, float t) {
     return {from.R + (to.R - from.R) * t, from.G + (to.G - from.G) * t, from.B + (to.B - from.B) * t,
             from.A + (to.A - from.A) * t};
+}
+
+/// Six or eight hexadecimal digits, "rrggbb" or "rrggbbaa"; nothing for anything else.
+inline std::optional<Color> ColorFromHex(std::string_view digits) {
+    const auto bits = digits.size() == 6 || digits.size() == 8 ? FromChars<uint32_t>(digits, 16) : std::nullopt;
+    if (!bits) return std::nullopt;
+    const uint32_t rgba = digits.size() == 6 ? *bits << 8 | 0xFF : *bits;
+    const auto channel = [rgba](int shift) { return static_cast<float>(rgba >> shift & 0xFF) / 255; };
+    return Color{channel(24), channel(16), channel(8), channel(0)};
 }
 
 }  // namespace Engine

@@ -194,13 +194,10 @@ Json JsonConverter<Vec3>::Write(Vec3 vector) {
 }
 
 void JsonConverter<Color>::Read(const JsonReader& in, Color& color) {
-    std::string text = in.Value().is_string() ? in.Text() : "";
-    if (text.size() == std::string_view("#rrggbb").size()) text += "ff";
-    const bool wellFormed = text.size() == std::string_view("#rrggbbaa").size() && text[0] == '#';
-    const auto bits = wellFormed ? FromChars<uint32_t>(text.substr(1), 16) : std::nullopt;
-    if (!bits) in.Fail(R"(expected a colour in quotes, "#rrggbb" or "#rrggbbaa")");
-    const auto channel = [&](int shift) { return static_cast<float>(*bits >> shift & 0xff) / kChannelMax; };
-    color = {channel(24), channel(16), channel(8), channel(0)};
+    const std::string text = in.Value().is_string() ? in.Text() : "";
+    const auto parsed = text.starts_with('#') ? ColorFromHex(std::string_view(text).substr(1)) : std::nullopt;
+    if (!parsed) in.Fail(R"(expected a colour in quotes, "#rrggbb" or "#rrggbbaa")");
+    color = *parsed;
 }
 
 Json JsonConverter<Color>::Write(Color color) {

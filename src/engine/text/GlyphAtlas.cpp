@@ -25,8 +25,6 @@ constexpr int kQuickStep = 44;
 /// How long a glyph stays when it is not drawn, and how often the atlas looks, in frames.
 constexpr uint64_t kForgetAfter = 10 * 60 * Clock::kFramesPerSecond;
 constexpr uint64_t kForgettingPeriod = 10 * Clock::kFramesPerSecond;
-/// What a number is written with.
-constexpr std::u32string_view kNumerals = U"0123456789,.";
 
 /// A layer of a glyph, cut to its ink and an empty pixel around it, which keeps its neighbours on the page from
 /// bleeding in when it is drawn between pixels.

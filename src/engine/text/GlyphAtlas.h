@@ -46,6 +46,9 @@ struct Glyph {
 /// letters of a moment that comes once, such as a first gift, do not stay for the rest of the run.
 class GlyphAtlas {
 public:
+    /// What a number is written with.
+    static constexpr std::u32string_view kNumerals = U"0123456789,.";
+
     /// The glyphs of one style at one size.
     class Sheet {
     public:

@@ -14,17 +14,13 @@ std::optional<std::string_view> Argument(std::string_view tag, std::string_view 
     return tag.substr(prefix.size(), tag.size() - prefix.size() - suffix.size());
 }
 
-std::optional<uint32_t> Number(std::optional<std::string_view> digits, int base) {
-    return digits ? FromChars<uint32_t>(*digits, base) : std::nullopt;
+std::optional<uint32_t> Number(std::optional<std::string_view> digits) {
+    return digits ? FromChars<uint32_t>(*digits) : std::nullopt;
 }
 
 std::optional<Color> ColorOf(std::string_view tag) {
     const auto digits = Argument(tag, "color=#");
-    const auto number = Number(digits, 16);
-    if (!number || (digits->size() != 6 && digits->size() != 8)) return std::nullopt;
-    const uint32_t rgba = digits->size() == 6 ? *number << 8 | 0xFF : *number;
-    const auto channel = [rgba](int shift) { return static_cast<float>(rgba >> shift & 0xFF) / 255; };
-    return Color{channel(24), channel(16), channel(8), channel(0)};
+    return digits ? ColorFromHex(*digits) : std::nullopt;
 }
 
 class Parser {
@@ -48,7 +44,7 @@ private:
             Add(0, *sprite);
         } else if (const auto color = ColorOf(tag)) {
             colors_.push_back(*color);
-        } else if (const auto percent = Number(Argument(tag, "size=", "%"), 10)) {
+        } else if (const auto percent = Number(Argument(tag, "size=", "%"))) {
             scale_ = static_cast<float>(*percent) / 100;
         } else if (tag == "/color") {
             if (!colors_.empty()) colors_.pop_back();

@@ -147,7 +147,7 @@ void Text::PaintAhead() const {
     std::u32string letters;
     for (const TextLayout::Item& item : Layout().Items()) letters += item.Mark.Letter;
     if (std::ranges::any_of(letters, [](char32_t letter) { return letter >= U'0' && letter <= U'9'; }))
-        letters += U"0123456789,.";
+        letters += GlyphAtlas::kNumerals;
     Service<GlyphAtlas>().PaintAhead(sheet, letters);
 }
 

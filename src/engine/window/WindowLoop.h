@@ -17,7 +17,7 @@ public:
     /// Opens the window; throws when there is no display.
     WindowLoop(Runtime& runtime, const std::string& title);
 
-    /// Returns when the window has been closed or SIGINT or SIGTERM has come, and the run has closed.
+    /// Returns when the window has been closed or SIGINT, SIGTERM or SIGHUP has come, and the run has closed.
     void Run();
 
 private:
