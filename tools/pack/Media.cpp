@@ -82,6 +82,9 @@ void CollectReferences(const fs::path& file, std::set<fs::path>& files) {
 /// empty; a program that changes the pixels drops it, as its name's last capital letter tells it to.
 constexpr png_byte kPremultipliedChunk[5] = "pmAL";
 
+/// Gives the rows of each band of a picture packed in bands, in four bytes; private too, and dropped in the same way.
+constexpr std::string_view kBandsChunk = "bnDS";
+
 /// Each colour times the alpha over 255, rounded down: what the game's textures need, to the bit as it would make it.
 void Premultiply(png_bytep row, png_uint_32 width) {
     constexpr unsigned kOpaque = 255;
@@ -123,7 +126,7 @@ std::string Banded(png_bytepp rows, png_uint_32 width, png_uint_32 height, int c
     AppendChunk(png, "IHDR",
                 BigEndian(width) + BigEndian(height) + '\x08' + static_cast<char>(colorType) + std::string(3, '\0'));
     if (channels == 4) AppendChunk(png, reinterpret_cast<const char*>(kPremultipliedChunk), "");
-    AppendChunk(png, "bnDS", BigEndian(bandRows));
+    AppendChunk(png, kBandsChunk, BigEndian(bandRows));
 
     // As the plain form's writer compresses: the default level, and the strategy for filtered rows.
     z_stream stream{};

@@ -316,7 +316,7 @@ std::optional<std::vector<Bitmap>> ReadPlainPngLevels(std::string_view png, cons
     // of one stream however it was flushed, whole.
     const uint32_t rows = layout->BandRows;
     const bool isBanded = rows > 0 && (layout->Channels == 3 || layout->IsPremultiplied) && layout->Data.size() > 1 &&
-                          layout->Data.size() == (layout->Height + rows - 1) / rows;
+                          layout->Data.size() == (static_cast<uint64_t>(layout->Height) + rows - 1) / rows;
     if (isBanded) return ReadBands(*layout, halvesFurther);
     std::optional<Bitmap> whole = ReadWhole(*layout);
     if (!whole) return std::nullopt;
