@@ -24,7 +24,7 @@ public:
     int Width() const override {
         if (!width_) {
             try {
-                width_ = WidthInHeader(file_.Read());
+                width_ = WidthInHeader(file_.ReadStart(kWidthEnds));
             } catch (const std::exception&) {
                 width_ = 0;
             }
@@ -82,8 +82,10 @@ private:
         return levels;
     }
 
+    static constexpr size_t kLowBytes = 18;  // of the big-endian width; no texture needs the upper two
+    static constexpr size_t kWidthEnds = kLowBytes + 2;
+
     static int WidthInHeader(const std::string& png) {
-        constexpr size_t kLowBytes = 18;  // of the big-endian width; no texture needs the upper two
         return static_cast<uint8_t>(png.at(kLowBytes)) << 8 | static_cast<uint8_t>(png.at(kLowBytes + 1));
     }
 
