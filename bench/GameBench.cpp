@@ -205,7 +205,7 @@ private:
     /// Decodes the new pictures, on all cores, as a window does before it makes their textures, and notes their size.
     void DecodeNewImages() {
         std::vector<std::pair<std::weak_ptr<const Engine::Image>, std::future<std::vector<Engine::Bitmap>>>> decoding;
-        for (const auto& image : std::exchange(Engine::Service<Engine::NewImages>(), {})) {
+        for (const auto& image : Engine::Service<Engine::NewImages>().Take()) {
             if (const auto alive = image.lock()) {
                 decoding.emplace_back(image, std::async(std::launch::async, &Engine::Image::Levels, alive));
             }

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <png.h>
+#include <zlib.h>
 
 #include "Steps.h"
 
@@ -81,6 +82,9 @@ void CollectReferences(const fs::path& file, std::set<fs::path>& files) {
 /// empty; a program that changes the pixels drops it, as its name's last capital letter tells it to.
 constexpr png_byte kPremultipliedChunk[5] = "pmAL";
 
+/// Gives the rows of each band of a picture packed in bands, in four bytes; private too, and dropped in the same way.
+constexpr std::string_view kBandsChunk = "bnDS";
+
 /// Each colour times the alpha over 255, rounded down: what the game's textures need, to the bit as it would make it.
 void Premultiply(png_bytep row, png_uint_32 width) {
     constexpr unsigned kOpaque = 255;
@@ -90,9 +94,76 @@ void Premultiply(png_bytep row, png_uint_32 width) {
     }
 }
 
+/// The rows of each band that a picture of this size is compressed in, each of about `kBandPixels`, for as many
+/// threads to decode; 0 for a picture too small to gain by it. A multiple of eight rows, so that each band's three
+/// halvings are made from its own rows.
+png_uint_32 BandRows(png_uint_32 width, png_uint_32 height) {
+    constexpr uint64_t kBandPixels = 1 << 19;
+    constexpr png_uint_32 kHalvedWhole = 8;
+    const uint64_t bands = static_cast<uint64_t>(width) * height / kBandPixels;
+    if (bands < 2) return 0;
+    const auto rows = static_cast<png_uint_32>((height + bands - 1) / bands);
+    const png_uint_32 aligned = (rows + kHalvedWhole - 1) / kHalvedWhole * kHalvedWhole;
+    return aligned < height ? aligned : 0;
+}
+
+std::string BigEndian(png_uint_32 number) {
+    return {static_cast<char>(number >> 24), static_cast<char>(number >> 16), static_cast<char>(number >> 8),
+            static_cast<char>(number)};
+}
+
+void AppendChunk(std::string& png, std::string_view type, std::string_view body) {
+    std::string typed = fmt::format("{}{}", type, body);
+    const uLong sum = crc32_z(0, reinterpret_cast<const Bytef*>(typed.data()), typed.size());
+    png += BigEndian(static_cast<png_uint_32>(body.size())) + typed + BigEndian(static_cast<png_uint_32>(sum));
+}
+
+/// The plain form in bands of `bandRows` rows, 8 bits a channel: the rows of each band are compressed in a chunk of
+/// their own, each band but the last ending in a full flush, so that it can be inflated without those before it.
+std::string Banded(png_bytepp rows, png_uint_32 width, png_uint_32 height, int colorType, png_uint_32 bandRows) {
+    const size_t channels = colorType == PNG_COLOR_TYPE_RGB_ALPHA ? 4 : 3;
+    std::string png("\x89PNG\r\n\x1a\n", 8);
+    AppendChunk(png, "IHDR",
+                BigEndian(width) + BigEndian(height) + '\x08' + static_cast<char>(colorType) + std::string(3, '\0'));
+    if (channels == 4) AppendChunk(png, reinterpret_cast<const char*>(kPremultipliedChunk), "");
+    AppendChunk(png, kBandsChunk, BigEndian(bandRows));
+
+    // As the plain form's writer compresses: the default level, and the strategy for filtered rows.
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, MAX_WBITS, 8, Z_FILTERED) != Z_OK) {
+        throw std::runtime_error("out of memory for a picture");
+    }
+    const std::unique_ptr<z_stream, decltype(&deflateEnd)> ending(&stream, deflateEnd);
+    const size_t stride = 1 + channels * width;
+    for (png_uint_32 begin = 0; begin < height; begin += bandRows) {
+        const png_uint_32 end = std::min(height, begin + bandRows);
+        std::string filtered;
+        filtered.reserve(stride * (end - begin));
+        for (png_uint_32 y = begin; y < end; ++y) {
+            filtered += static_cast<char>(PNG_FILTER_VALUE_SUB);
+            for (size_t x = 0; x < channels * width; ++x)
+                filtered += static_cast<char>(rows[y][x] - (x < channels ? 0 : rows[y][x - channels]));
+        }
+        const int flush = end == height ? Z_FINISH : Z_FULL_FLUSH;
+        std::string compressed(deflateBound(&stream, filtered.size()) + 64, '\0');
+        stream.next_in = reinterpret_cast<Bytef*>(filtered.data());
+        stream.avail_in = static_cast<uInt>(filtered.size());
+        stream.next_out = reinterpret_cast<Bytef*>(compressed.data());
+        stream.avail_out = static_cast<uInt>(compressed.size());
+        const int result = deflate(&stream, flush);
+        if (result != (flush == Z_FINISH ? Z_STREAM_END : Z_OK) || stream.avail_in != 0 || stream.avail_out == 0) {
+            throw std::runtime_error("cannot compress a picture");
+        }
+        compressed.resize(compressed.size() - stream.avail_out);
+        AppendChunk(png, "IDAT", compressed);
+    }
+    AppendChunk(png, "IEND", "");
+    return png;
+}
+
 /// The same picture in the plain form that the game decodes fastest: every row filtered by its left neighbour, the
-/// pixels in one chunk, and an RGBA picture premultiplied. The renderer's mix of filters, mostly by the neighbours
-/// above, takes a third longer to decode, and its files are no smaller.
+/// pixels in one chunk, or a large picture's in bands, and an RGBA picture premultiplied. The renderer's mix of
+/// filters, mostly by the neighbours above, takes a third longer to decode, and its files are no smaller.
 std::string Plain(const std::string& png) {
     struct Reader {
         const std::string& Bytes;
@@ -129,6 +200,10 @@ std::string Plain(const std::string& png) {
     if (premultiplies) {
         for (png_uint_32 row = 0; row < height; ++row) Premultiply(rows[row], width);
     }
+
+    const bool isBandable = depth == 8 && (colorType == PNG_COLOR_TYPE_RGB || colorType == PNG_COLOR_TYPE_RGB_ALPHA);
+    if (const png_uint_32 bandRows = BandRows(width, height); isBandable && bandRows > 0)
+        return Banded(rows, width, height, colorType, bandRows);
 
     std::string plain;
     png_set_write_fn(
@@ -174,7 +249,7 @@ void RenderSprite(const fs::path& source, const fs::path& output, const fs::path
         recipe += Sha256(ReadFile(file));
         dependencies += " " + EscapeForDepfile(file);
     }
-    RenderCached("plain " + recipe, {"rsvg-convert", "--output", output, source}, output, Plain);
+    RenderCached("plain, banded " + recipe, {"rsvg-convert", "--output", output, source}, output, Plain);
     WriteFile(output.string() + ".json", info);
     WriteFile(depfile, dependencies + "\n");
 }

@@ -1,6 +1,7 @@
 #include "engine/content/FileSource.h"
 
 #include <algorithm>
+#include <fstream>
 #include <mutex>
 
 #include <fmt/format.h>
@@ -36,6 +37,17 @@ private:
         const auto holder = std::ranges::find_if(folders_, [&](auto& folder) { return fs::exists(folder / path); });
         if (holder == folders_.end()) throw DataError(fmt::format("{}: the file has gone", path));
         return ReadFile(*holder / path);
+    }
+
+    std::string ReadListedStart(const std::string& path, size_t count) const override {
+        const auto holder = std::ranges::find_if(folders_, [&](auto& folder) { return fs::exists(folder / path); });
+        if (holder == folders_.end()) throw DataError(fmt::format("{}: the file has gone", path));
+        std::ifstream in(*holder / path, std::ios::binary);
+        std::string bytes(count, '\0');
+        in.read(bytes.data(), static_cast<std::streamsize>(count));
+        if (in.bad()) throw DataError(fmt::format("{}: cannot read", path));
+        bytes.resize(static_cast<size_t>(in.gcount()));
+        return bytes;
     }
 
     std::vector<fs::path> folders_;
@@ -76,6 +88,19 @@ private:
         return bytes;
     }
 
+    std::string ReadListedStart(const std::string& path, size_t count) const override {
+        const std::scoped_lock lock(mutex_);
+        const DataError damaged(fmt::format("{}: the file is damaged", path));
+        const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen(archive_.get(), path.c_str(), 0),
+                                                                      zip_fclose);
+        if (!file) throw damaged;
+        std::string bytes(count, '\0');
+        const zip_int64_t read = zip_fread(file.get(), bytes.data(), bytes.size());
+        if (read < 0) throw damaged;
+        bytes.resize(static_cast<size_t>(read));
+        return bytes;
+    }
+
     std::string bytes_;
     std::unique_ptr<zip_t, decltype(&zip_discard)> archive_{nullptr, zip_discard};
     mutable std::mutex mutex_;
@@ -98,6 +123,11 @@ bool FileSource::Has(std::string_view path) const {
 std::string FileSource::Read(std::string_view path) const {
     if (!Has(path)) throw DataError(fmt::format("{}: no such file", path));
     return ReadListed(std::string(path));
+}
+
+std::string FileSource::ReadStart(std::string_view path, size_t count) const {
+    if (!Has(path)) throw DataError(fmt::format("{}: no such file", path));
+    return ReadListedStart(std::string(path), count);
 }
 
 void FileSource::SetPaths(std::vector<std::string> paths) {

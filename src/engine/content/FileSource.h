@@ -24,12 +24,15 @@ public:
     bool Has(std::string_view path) const;
     /// Throws DataError when the file is missing or damaged.
     std::string Read(std::string_view path) const;
+    /// At most the first `count` bytes, without the check of the whole file that `Read` makes. Throws as `Read` does.
+    std::string ReadStart(std::string_view path, size_t count) const;
 
 protected:
     void SetPaths(std::vector<std::string> paths);
 
 private:
     virtual std::string ReadListed(const std::string& path) const = 0;
+    virtual std::string ReadListedStart(const std::string& path, size_t count) const = 0;
 
     std::vector<std::string> paths_;
 };
@@ -40,6 +43,7 @@ struct ContentFile {
     std::string Path;
 
     std::string Read() const { return Source->Read(Path); }
+    std::string ReadStart(size_t count) const { return Source->ReadStart(Path, count); }
 };
 
 }  // namespace Engine

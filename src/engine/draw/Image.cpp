@@ -1,5 +1,8 @@
 #include "engine/draw/Image.h"
 
+#include <algorithm>
+#include <thread>
+
 #include <SDL_image.h>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -52,6 +55,11 @@ void HalveRows(const Pixel* top, int width, Pixel* out) {
 
 }  // namespace
 
+std::counting_semaphore<>& DecodingThreads() {
+    static std::counting_semaphore<> threads(std::max<std::ptrdiff_t>(1, std::thread::hardware_concurrency() / 2));
+    return threads;
+}
+
 Bitmap Bitmap::FromPng(const std::string& png) {
     if (std::optional<Bitmap> plain = ReadPlainPng(png)) return std::move(*plain);
     const auto decoded = Sdl::Own(
@@ -96,12 +104,15 @@ Bitmap Bitmap::Halved() const {
     if (Width % 2 == 0 && Height % 2 == 0) {
         // The linear stretch gives each square of four its mean, rounded down, at exactly half: the same without its
         // stepping through the picture in fractions.
-        for (int y = 0; y < half.Height; ++y)
-            HalveRows(&Pixels[static_cast<size_t>(2 * y) * Width], Width, &half.At(0, y));
+        HalveInto(half, 0, half.Height);
         return half;
     }
     Sdl::Check(SDL_SoftStretchLinear(View(*this).get(), nullptr, View(half).get(), nullptr), "halve a picture");
     return half;
+}
+
+void Bitmap::HalveInto(Bitmap& half, int begin, int end) const {
+    for (int y = begin; y < end; ++y) HalveRows(&Pixels[static_cast<size_t>(2 * y) * Width], Width, &half.At(0, y));
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <semaphore>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ struct Bitmap {
     /// The same picture at half the width and height.
     Bitmap Halved() const;
 
+    /// Rows `begin` to `end` of `half`, which has `Halved`'s size, from twice as many of these: as `Halved` makes them
+    /// when the width and height are even.
+    void HalveInto(Bitmap& half, int begin, int end) const;
+
     Pixel& At(int x, int y) { return Pixels[static_cast<size_t>(y) * Width + x]; }
     Pixel At(int x, int y) const { return Pixels[static_cast<size_t>(y) * Width + x]; }
 
@@ -47,6 +52,10 @@ struct Bitmap {
     int Height = 0;
     std::vector<Pixel> Pixels;
 };
+
+/// The threads that may decode pictures at once: each takes one for as long as it works, so that the many pictures of
+/// a scene share the cores beside the main thread rather than crowd it out of its own.
+std::counting_semaphore<>& DecodingThreads();
 
 /// What a quad is textured with. A `Painter` makes its own textures of it, and drops them when the image has gone.
 /// Always held by a `shared_ptr`.

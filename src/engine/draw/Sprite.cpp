@@ -8,6 +8,7 @@
 #include "engine/base/Service.h"
 #include "engine/content/SpriteInfo.h"
 #include "engine/draw/Image.h"
+#include "engine/draw/PlainPng.h"
 #include "engine/draw/Sdl.h"
 
 namespace Engine {
@@ -23,7 +24,7 @@ public:
     int Width() const override {
         if (!width_) {
             try {
-                width_ = WidthInHeader(file_.Read());
+                width_ = WidthInHeader(file_.ReadStart(kWidthEnds));
             } catch (const std::exception&) {
                 width_ = 0;
             }
@@ -55,21 +56,36 @@ public:
     }
 
 private:
+    static bool HalvesFurther(int width, int height, size_t levels) {
+        return levels < kMaxLevels && std::min(width, height) >= kMinHalvedSide;
+    }
+
     static std::vector<Bitmap> LevelsOf(const ContentFile& file) {
         std::vector<Bitmap> levels;
+        DecodingThreads().acquire();
+        const struct GiveBackThread {
+            ~GiveBackThread() { DecodingThreads().release(); }
+        } atEnd;
         try {
-            levels.push_back(Bitmap::FromPng(file.Read()));
+            const std::string png = file.Read();
+            if (std::optional<std::vector<Bitmap>> plain = ReadPlainPngLevels(png, HalvesFurther)) {
+                levels = std::move(*plain);
+            } else {
+                levels.push_back(Bitmap::FromPng(png));
+            }
         } catch (const std::exception& failure) {
             throw std::runtime_error(fmt::format("{}: {}", file.Path, failure.what()));
         }
-        while (levels.size() < kMaxLevels && std::min(levels.back().Width, levels.back().Height) >= kMinHalvedSide) {
+        while (HalvesFurther(levels.back().Width, levels.back().Height, levels.size())) {
             levels.push_back(levels.back().Halved());
         }
         return levels;
     }
 
+    static constexpr size_t kLowBytes = 18;  // of the big-endian width; no texture needs the upper two
+    static constexpr size_t kWidthEnds = kLowBytes + 2;
+
     static int WidthInHeader(const std::string& png) {
-        constexpr size_t kLowBytes = 18;  // of the big-endian width; no texture needs the upper two
         return static_cast<uint8_t>(png.at(kLowBytes)) << 8 | static_cast<uint8_t>(png.at(kLowBytes + 1));
     }
 
@@ -88,6 +104,13 @@ void NewImages::Add(const std::shared_ptr<const Image>& image) {
     }
     if (AreMadeAhead) image->MakeLevelsAhead();
     push_back(image);
+}
+
+std::vector<std::weak_ptr<const Image>> NewImages::Take() {
+    std::vector<std::weak_ptr<const Image>> taken;
+    taken.swap(*this);
+    pruneAt_ = kFirstPrune;
+    return taken;
 }
 
 std::shared_ptr<const Sprite> AssetKind<Sprite>::Load(const AssetFile& file) {

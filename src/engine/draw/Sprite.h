@@ -39,6 +39,9 @@ struct NewImages : std::vector<std::weak_ptr<const Image>> {
     /// gone meanwhile are dropped whenever the list has doubled.
     void Add(const std::shared_ptr<const Image>& image);
 
+    /// The pictures so far, which leaves the list empty and `AreMadeAhead` as it is.
+    std::vector<std::weak_ptr<const Image>> Take();
+
     /// Set by a window that takes them in its next frame: each is then decoded from the moment that it is loaded, on
     /// threads of their own, beside the rest of its scene's building.
     bool AreMadeAhead = false;

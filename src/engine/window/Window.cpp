@@ -114,7 +114,7 @@ const DrawList& Window::BuildFrame() {
 
 void Window::PrepareNewImages() {
     std::vector<const Image*> images;
-    for (const auto& image : std::exchange(Service<NewImages>(), {})) images.push_back(image.lock().get());
+    for (const auto& image : Service<NewImages>().Take()) images.push_back(image.lock().get());
     painter_->Prepare(images);
 }
 

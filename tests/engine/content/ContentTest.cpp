@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/content/Bundle.h"
+#include "engine/content/FileSource.h"
 #include "engine/content/Scenes.h"
 #include "engine/device/Files.h"
 #include "engine/draw/Image.h"
@@ -9,6 +10,7 @@
 #include "engine/reflect/Instantiate.h"
 #include "support/engine/BuiltBundles.h"
 #include "support/engine/EngineFixture.h"
+#include "support/engine/TempDirectory.h"
 
 namespace Engine {
 namespace {
@@ -277,6 +279,23 @@ TEST_F(ContentTest, BundlesMayUseTheSameNames) {
     EXPECT_EQ(moon->FindAllTemplates<Probe>().at(0)->Words, "moon");
     EXPECT_THAT(moon->FindAll<PrizeTable>().at(0)->Values, ElementsAre(3));
     EXPECT_FALSE(moon->FindTemplate("Fixture/Frame"));
+}
+
+/// A picture's size is read from its first bytes alone, out of a folder or a bundle.
+TEST_F(ContentTest, TheStartOfAFileIsReadAlone) {
+    const Testing::TempDirectory folder;
+    ReplaceFile(folder.Path() / "a.txt", "0123456789");
+    const std::shared_ptr<const FileSource> sources[] = {FileSource::FromFolders({folder.Path()}),
+                                                         FileSource::FromZip(ReadFile(FileOf("FixtureMoon")))};
+    for (const std::shared_ptr<const FileSource>& source : sources) {
+        const std::string path = source->Paths().front();
+        SCOPED_TRACE(path);
+        const std::string whole = source->Read(path);
+        ASSERT_GT(whole.size(), 4u);
+        EXPECT_EQ(source->ReadStart(path, 4), whole.substr(0, 4));
+        EXPECT_EQ(source->ReadStart(path, whole.size() + 10), whole);
+        EXPECT_THROW(source->ReadStart("missing.txt", 4), DataError);
+    }
 }
 
 TEST_F(ContentTest, UnloadingABundleLeavesItsSceneWholeToItsEnd) {

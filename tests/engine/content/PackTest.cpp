@@ -96,21 +96,32 @@ TEST_F(PackTest, ASpriteIsRenderedAgainOnlyWhenItOrAFileThatItUsesChanges) {
     EXPECT_NE(Read("bar.png"), red);
 }
 
-/// The game takes a packed sprite's pixels as they are, so the packer must premultiply as the game would.
+/// The game takes a packed sprite's pixels as they are, so the packer must premultiply as the game would; a large one
+/// is packed in bands, which read as the same pixels whole and band by band.
 TEST_F(PackTest, ASpriteIsPremultipliedToTheBitAsTheGameWouldPremultiplyItsRendering) {
-    Write("glow.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="256" height="64" viewBox="0 0 256 64">
+    for (const auto [width, height, isBanded] : {std::tuple{256, 64, false}, std::tuple{1024, 1024, true}}) {
+        SCOPED_TRACE(width);
+        Write("glow.svg",
+              fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" viewBox="0 0 {0} {1}">
         <linearGradient id="g"><stop offset="0" stop-color="#ffc828" stop-opacity="0"/><stop offset="1" stop-color="#0a78ff"/></linearGradient>
-        <rect width="256" height="64" fill="url(#g)"/><circle cx="128" cy="32" r="30" fill="#fff" fill-opacity="0.3"/></svg>)svg");
-    EXPECT_EQ(Pack("sprite glow.svg glow.png --depfile glow.d"), "");
-    const std::string render =
-        fmt::format("rsvg-convert --output '{}' '{}'", Path("rendered.png").string(), Path("glow.svg").string());
-    ASSERT_EQ(std::system(render.c_str()), 0);
+        <rect width="{0}" height="{1}" fill="url(#g)"/><circle cx="128" cy="32" r="30" fill="#fff" fill-opacity="0.3"/></svg>)svg",
+                          width, height));
+        EXPECT_EQ(Pack("sprite glow.svg glow.png --depfile glow.d"), "");
+        const std::string render =
+            fmt::format("rsvg-convert --output '{}' '{}'", Path("rendered.png").string(), Path("glow.svg").string());
+        ASSERT_EQ(std::system(render.c_str()), 0);
 
-    const std::string packed = Read("glow.png");
-    EXPECT_NE(packed.find(kPremultipliedChunk), std::string::npos);
-    const Bitmap rendered = Bitmap::FromPng(Read("rendered.png"));
-    EXPECT_EQ(Bitmap::FromPng(packed).Pixels, rendered.Pixels);
-    EXPECT_TRUE(std::ranges::any_of(rendered.Pixels, [](Pixel pixel) { return pixel.A > 0 && pixel.A < 255; }));
+        const std::string packed = Read("glow.png");
+        EXPECT_NE(packed.find(kPremultipliedChunk), std::string::npos);
+        EXPECT_EQ(packed.find(kBandsChunk) != std::string::npos, isBanded);
+        const Bitmap rendered = Bitmap::FromPng(Read("rendered.png"));
+        EXPECT_EQ(Bitmap::FromPng(packed).Pixels, rendered.Pixels);
+        const auto levels = ReadPlainPngLevels(packed, [](int, int, size_t levels) { return levels < 2; });
+        ASSERT_TRUE(levels);
+        EXPECT_EQ(levels->front().Pixels, rendered.Pixels);
+        EXPECT_EQ(levels->size(), isBanded ? 2u : 1u);
+        EXPECT_TRUE(std::ranges::any_of(rendered.Pixels, [](Pixel pixel) { return pixel.A > 0 && pixel.A < 255; }));
+    }
 }
 
 }  // namespace

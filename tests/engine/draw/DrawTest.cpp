@@ -117,8 +117,10 @@ TEST(PictureTest, HalvesAsTheLinearStretchDoes) {
 /// and premultiplied pixels in one chunk, inflated by the quicker inflater, faster still.
 TEST(PictureTest, TheBuiltSpritesAreInThePlainFormForQuickDecoding) {
     const std::pair<const char*, std::vector<std::string>> sprites[] = {
-        {"app/sprites/space/nebula.png", {"IHDR", "IDAT", "IEND"}},
-        {"app/sprites/Planets/Vivudar.png", {"IHDR", "pmAL", "IDAT", "IEND"}},
+        {"app/sprites/icons/coin.png", {"IHDR", "pmAL", "IDAT", "IEND"}},
+        // Large pictures are in bands, a chunk each, for as many threads.
+        {"app/sprites/space/nebula.png", {"IHDR", "bnDS", "IDAT", "IDAT", "IDAT", "IEND"}},
+        {"app/sprites/Planets/Vivudar.png", {"IHDR", "pmAL", "bnDS", "IDAT", "IDAT", "IDAT", "IEND"}},
     };
     for (const auto& [sprite, chunks] : sprites) {
         SCOPED_TRACE(sprite);
@@ -325,6 +327,12 @@ TEST_F(DrawTest, APictureDecodedAheadIsTheOneThatItsDecodingWouldGiveAndAFailure
     }
     EXPECT_THROW(cut->Levels(), std::runtime_error);
     EXPECT_THROW(cut->Levels(), std::runtime_error);
+}
+
+TEST_F(DrawTest, PicturesLoadedAfterTheFirstFrameAreDecodedAheadToo) {
+    Service<NewImages>().AreMadeAhead = true;
+    for (int frame = 0; frame < 2; ++frame) Service<Window>().Draw();
+    EXPECT_TRUE(Service<NewImages>().AreMadeAhead);
 }
 
 TEST_F(DrawTest, TheKitsButtonsCanBeTappedUntilAPopupCoversThem) {

@@ -30,6 +30,7 @@ struct File {
     std::vector<std::string> ChunksBefore;
     int Pieces = 1;
     std::vector<std::string> ChunksAfter;
+    uint32_t BandRows = 0;  // if not 0, the pixels are in bands of these rows, a chunk each, as the packer makes them
 
     std::string Png() const {
         const size_t stride = static_cast<size_t>(Width) * Channels;
@@ -46,22 +47,55 @@ struct File {
                 rows += static_cast<char>(Pixels[at] - before);
             }
         }
-        std::string compressed(compressBound(rows.size()), '\0');
-        uLongf size = compressed.size();
-        compress(reinterpret_cast<Bytef*>(compressed.data()), &size, reinterpret_cast<const Bytef*>(rows.data()),
-                 rows.size());
-        compressed.resize(size);
-
         std::string png = "\x89PNG\r\n\x1a\n";
         png += Chunk("IHDR", BigEndian(Width) + BigEndian(static_cast<uint32_t>(height)) + "\x08" +
                                  (Channels == 4 ? '\x06' : '\x02') + std::string(3, '\0'));
         for (const std::string& chunk : ChunksBefore) png += chunk;
-        const size_t piece = (compressed.size() + Pieces - 1) / Pieces;
-        for (size_t at = 0; at < compressed.size(); at += piece) png += Chunk("IDAT", compressed.substr(at, piece));
+        if (BandRows > 0) {
+            png += Chunk(kBandsChunk, BigEndian(BandRows));
+            for (const std::string& band : Bands(rows, stride + 1)) png += Chunk("IDAT", band);
+        } else {
+            const std::string compressed = Bands(rows, stride + 1).front();
+            const size_t piece = (compressed.size() + Pieces - 1) / Pieces;
+            for (size_t at = 0; at < compressed.size(); at += piece) png += Chunk("IDAT", compressed.substr(at, piece));
+        }
         for (const std::string& chunk : ChunksAfter) png += chunk;
         return png + Chunk("IEND", "");
     }
+
+    /// The filtered rows in one stream, each band's part of it apart, ending in a full flush but for the last.
+    std::vector<std::string> Bands(const std::string& rows, size_t rowBytes) const {
+        z_stream stream{};
+        deflateInit(&stream, Z_DEFAULT_COMPRESSION);
+        const size_t bandBytes = BandRows > 0 ? BandRows * rowBytes : rows.size();
+        std::vector<std::string> bands;
+        for (size_t at = 0; at < rows.size(); at += bandBytes) {
+            const std::string band = rows.substr(at, bandBytes);
+            std::string compressed(deflateBound(&stream, band.size()) + 64, '\0');
+            stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(band.data()));
+            stream.avail_in = static_cast<uInt>(band.size());
+            stream.next_out = reinterpret_cast<Bytef*>(compressed.data());
+            stream.avail_out = static_cast<uInt>(compressed.size());
+            deflate(&stream, at + bandBytes >= rows.size() ? Z_FINISH : Z_FULL_FLUSH);
+            compressed.resize(compressed.size() - stream.avail_out);
+            bands.push_back(compressed);
+        }
+        deflateEnd(&stream);
+        return bands;
+    }
 };
+
+/// Every level: the picture, then as many halvings as the sprites have.
+bool HalvesToTheEnd(int width, int height, size_t levels) {
+    return levels < Image::kMaxLevels && std::min(width, height) >= 2;
+}
+
+std::vector<Bitmap> HalvedOneByOne(Bitmap picture) {
+    std::vector<Bitmap> levels{std::move(picture)};
+    while (HalvesToTheEnd(levels.back().Width, levels.back().Height, levels.size()))
+        levels.push_back(levels.back().Halved());
+    return levels;
+}
 
 std::vector<Pixel> AsPixels(const Bytes& bytes, int channels) {
     std::vector<Pixel> pixels;
@@ -100,6 +134,56 @@ TEST(PlainPngTest, APackedPictureComesOutAsItsPixels) {
         EXPECT_EQ(plain->Width, picture.Width);
         EXPECT_EQ(plain->Pixels, AsPixels(picture.Pixels, picture.Channels));
         EXPECT_EQ(Bitmap::FromPng(picture.Png()).Pixels, plain->Pixels);
+    }
+}
+
+/// A picture in bands reads as the same pixels whole, and its halvings made band by band are those made whole; the
+/// caller halves on where the bands stop being even.
+TEST(PlainPngTest, APictureInBandsReadsBandByBandAsWhole) {
+    struct Case {
+        const char* Name;
+        File Picture;
+        size_t LevelsInBands;
+    };
+    const Case cases[] = {
+        {"RGBA, every halving in its band",
+         {.Width = 40, .Pixels = Noise(40 * 48 * 4), .ChunksBefore = {kPremultiplied}, .BandRows = 8},
+         4},
+        {"RGB with a short last band", {.Width = 40, .Channels = 3, .Pixels = Noise(40 * 28 * 3), .BandRows = 8}, 3},
+        {"bands of an odd count of rows", {.Width = 16, .Channels = 3, .Pixels = Noise(16 * 12 * 3), .BandRows = 5}, 1},
+        {"a halving that would be odd", {.Width = 20, .Channels = 3, .Pixels = Noise(20 * 24 * 3), .BandRows = 8}, 3},
+    };
+    for (const auto& [name, picture, levelsInBands] : cases) {
+        SCOPED_TRACE(name);
+        const std::string png = picture.Png();
+        const std::optional<std::vector<Bitmap>> levels = ReadPlainPngLevels(png, HalvesToTheEnd);
+        ASSERT_TRUE(levels);
+        ASSERT_EQ(levels->size(), levelsInBands);
+        EXPECT_EQ(levels->front().Pixels, AsPixels(picture.Pixels, picture.Channels));
+        const std::vector<Bitmap> halved = HalvedOneByOne(ReadPlainPng(png).value());
+        for (size_t level = 0; level < levels->size(); ++level) {
+            EXPECT_EQ(levels->at(level).Width, halved[level].Width);
+            EXPECT_EQ(levels->at(level).Pixels, halved[level].Pixels) << "level " << level;
+        }
+    }
+}
+
+TEST(PlainPngTest, ADamagedBandIsRefused) {
+    const File picture{.Width = 16, .Channels = 3, .Pixels = Noise(16 * 24 * 3), .BandRows = 8};
+    const std::string png = picture.Png();
+    const size_t secondBand = png.find("IDAT", png.find("IDAT") + 1) + 4;
+    std::string wrongSum = png;
+    wrongSum[png.size() - 17] ^= 1;
+    std::string wrongByte = png;
+    wrongByte[secondBand + 20] ^= 0x10;
+    const std::pair<const char*, std::string> cases[] = {
+        {"with a wrong sum", wrongSum},
+        {"with a band's byte changed", wrongByte},
+    };
+    for (const auto& [name, damaged] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(ReadPlainPngLevels(damaged, HalvesToTheEnd));
+        EXPECT_THROW(Bitmap::FromPng(damaged), std::runtime_error);
     }
 }
 
