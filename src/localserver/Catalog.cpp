@@ -105,8 +105,9 @@ void CheckReels(const Field& windows, const Field& strips, const Field& paylines
 
     strips.Require(strips.Items().size() == rows.size(), "must have a strip for each reel");
     for (const Field& strip : strips.Items()) {
-        strip.Require(!strip.Items().empty(), "must not be empty");
-        for (const Field& icon : strip.Items()) icon.Int(0);
+        const std::vector<Field> icons = strip.Items();
+        strip.Require(!icons.empty(), "must not be empty");
+        for (const Field& icon : icons) icon.Int(0);
     }
     for (const Field& line : paylines.Items()) {
         const std::vector<Field> cells = line.Items();

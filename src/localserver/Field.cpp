@@ -1,5 +1,6 @@
 #include "localserver/Field.h"
 
+#include <map>
 #include <regex>
 
 #include <fmt/format.h>
@@ -83,8 +84,9 @@ int64_t Field::Amount() const {
 }
 
 double Field::Number(double min, double max) const {
-    Require(value_->is_number() && *value_ >= min && *value_ <= max,
-            fmt::format("must be a number from {} to {}", min, max));
+    if (!value_->is_number() || *value_ < min || *value_ > max) {
+        Require(false, fmt::format("must be a number from {} to {}", min, max));
+    }
     return value_->get<double>();
 }
 
@@ -99,7 +101,11 @@ const std::string& Field::Name() const {
 }
 
 const std::string& Field::Matching(const char* pattern, std::string_view description) const {
-    Require(std::regex_match(Text(), std::regex(pattern)), fmt::format("must be {}", description));
+    // A pattern is made ready once for each thread that matches against it.
+    thread_local std::map<std::string, std::regex, std::less<>> ready;
+    auto found = ready.find(pattern);
+    if (found == ready.end()) found = ready.emplace(pattern, std::regex(pattern)).first;
+    if (!std::regex_match(Text(), found->second)) Require(false, fmt::format("must be {}", description));
     return Text();
 }
 
@@ -116,7 +122,9 @@ int64_t Field::Integer(int64_t min, int64_t max) const {
     const bool fits =
         value_->is_number_unsigned() ? value_->get<uint64_t>() <= uint64_t{kInt64Max} : value_->is_number_integer();
     const int64_t number = fits ? value_->get<int64_t>() : 0;
-    Require(fits && number >= min && number <= max, fmt::format("must be a whole number from {} to {}", min, max));
+    if (!fits || number < min || number > max) {
+        Require(false, fmt::format("must be a whole number from {} to {}", min, max));
+    }
     return number;
 }
 

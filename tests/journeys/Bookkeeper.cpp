@@ -17,11 +17,14 @@
 #include "server/account/UserController.h"
 #include "server/payments/PriceModel.h"
 #include "server/requests/ServerConnector.h"
+#include "slots/engine/SlotConstants.h"
 #include "slots/engine/spin/FeatureRules.h"
 #include "slots/engine/spin/SeedGenerator.h"
 #include "slots/view/bonus/meteor/LevelController.h"
 #include "slots/view/hud/SlotUIController.h"
 #include "support/Appraiser.h"
+#include "util/files/FileSystemApi.h"
+#include "util/files/PlayerFiles.h"
 
 namespace Testing {
 namespace {
@@ -474,18 +477,38 @@ void Bookkeeper::ReadOwedBonusGames() {
     FollowOwedBonusGames();
 }
 
-// Other games at the same total bet draw from the same stream, so what an owed one pays is read again every frame,
-// up to the visit that pays it.
+// Other games at the same total bet draw from the same stream, so what an owed one pays is read again whenever the
+// streams have been saved, up to the visit that pays it.
 void Bookkeeper::FollowOwedBonusGames() {
+    if (owedBonusGames_.empty()) return;
+    const std::string streams = BonusGameStreamsOnDisk();
     for (auto& [record, game] : owedBonusGames_) {
+        if (game.DrawnFrom == streams) continue;
         game.Win = DrawBonusGame(record.substr(0, record.find(kMissionSuffix)), game.Bet);
+        game.DrawnFrom = streams;
     }
+}
+
+/// The bonus games' streams as the game will read them next: their file, or its backup if it cannot be read.
+std::string Bookkeeper::BonusGameStreamsOnDisk() {
+    Core::PlayerFiles::Detail::WaitForWritesBehind();
+    const std::string path = Core::PlayerFiles::PathOf(std::string(SlotsEngine::SlotFileNames::SeedData) +
+                                                       std::string(SlotsEngine::kBonusGameStreams));
+    const auto read = [](const std::string& file) {
+        return Core::FileSystemApi::FileExists(file) ? Core::FileSystemApi::ReadAllBytes(file) : std::string();
+    };
+    std::string streams = read(path);
+    if (!Json::accept(streams)) streams += '|' + read(path + Core::PlayerFilesConst::Backup);
+    return streams;
 }
 
 // The shooter pays as it is played: what it credits at a pause, at its end or when its scene goes is booked as it
 // comes, and must add up to one total bet and a whole number of rewards, a fiftieth of the bet each, once.
 void Bookkeeper::FollowShooter() {
-    const auto level = Engine::FindInScene<SlotsEngine::LevelController>();
+    // It comes only with a bonus game's scene, and once seen it is looked for until it has gone with its scene.
+    const bool mayBeThere =
+        shooter_.Level || Core::SceneController::CurrentSceneName().starts_with(Core::GameScenes::BonusGamePrefix);
+    const auto level = mayBeThere ? Engine::FindInScene<SlotsEngine::LevelController>() : nullptr;
     if (shooter_.Level && level != shooter_.Level) EndShooter();
     isShooterSeen_ = static_cast<bool>(level);
     if (!level) return;

@@ -139,6 +139,7 @@ private:
     void UnloadSlot();
     void ReadOwedBonusGames();
     void FollowOwedBonusGames();
+    static std::string BonusGameStreamsOnDisk();
     static bool LocksWinLines(const Json& machine);
     void FollowShooter();
     void EndShooter();
@@ -193,8 +194,9 @@ private:
     std::map<std::string, Series> series_;  // by record
     /// A bonus game that was won and never paid, which the next visit of its record pays.
     struct OwedBonusGame {
-        int64_t Bet = 0;  // the total bet that won it
-        int64_t Win = 0;  // what its draws would pay now
+        int64_t Bet = 0;        // the total bet that won it
+        int64_t Win = 0;        // what its draws would pay now
+        std::string DrawnFrom;  // the streams' files as it was drawn
     };
     std::map<std::string, OwedBonusGame> owedBonusGames_;  // by record
     std::map<std::string, int> purchasesToFree_;           // paid since the last free one, by the server's key

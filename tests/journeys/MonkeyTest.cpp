@@ -218,9 +218,9 @@ private:
 
         for (size_t tries = 0; tries < widgets.size(); ++tries) {
             const size_t chosen = ByWeight(appetites);
-            if (const auto point = Aim(widgets[chosen])) {
+            if (Vec2 point; AimAt(*widgets[chosen], point)) {
                 diary_.Note("  on " + widgets[chosen]->Object().Path());
-                return *point;
+                return point;
             }
             appetites[chosen] = 0;
         }

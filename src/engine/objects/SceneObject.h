@@ -1,8 +1,12 @@
 #pragma once
 
+#include <array>
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -185,9 +189,20 @@ private:
 
 namespace Detail {
 
+/// Whether a component is a `T` depends on its class alone, so the answer is kept for each class met. A search tests
+/// every component of a tree, and a cast that fails compares the names of each class on its way up. An answer is the
+/// class's address with the answer in its lowest bit; threads that race for a place only both work it out.
 template <class T, class Base>
 bool Is(Base& component) {
-    return dynamic_cast<T*>(&component) != nullptr;
+    static_assert(alignof(std::type_info) > 1);
+    static std::array<std::atomic<uintptr_t>, 64> answers;
+    const auto type = reinterpret_cast<uintptr_t>(&typeid(component));
+    std::atomic<uintptr_t>& place = answers[(type * 0x9E3779B97F4A7C15u) >> 58];
+    const uintptr_t answer = place.load(std::memory_order_relaxed);
+    if ((answer & ~uintptr_t{1}) == type) return (answer & 1) != 0;
+    const bool isT = dynamic_cast<T*>(&component) != nullptr;
+    place.store(type | uintptr_t{isT}, std::memory_order_relaxed);
+    return isT;
 }
 
 template <class T, class Base>

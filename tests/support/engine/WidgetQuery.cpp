@@ -8,11 +8,14 @@
 #include "engine/widgets/Widget.h"
 
 namespace Testing {
-namespace {
 
 using namespace Engine;
 
+namespace {
+
 constexpr float kProbes[] = {0.5f, 0.3f, 0.7f, 0.1f, 0.9f};  // fractions of the widget's visible area
+
+}  // namespace
 
 testing::AssertionResult AimAt(const Widget& widget, Vec2& screenPoint) {
     if (!widget.IsRunning()) return testing::AssertionFailure() << "is hidden or disabled";
@@ -35,8 +38,6 @@ testing::AssertionResult AimAt(const Widget& widget, Vec2& screenPoint) {
     if (!cover) return testing::AssertionFailure() << "is masked";
     return testing::AssertionFailure() << "is covered by " << cover->Object().Path();
 }
-
-}  // namespace
 
 testing::AssertionResult WidgetQuery::Aim(Vec2& screenPoint) const {
     Ref<Widget> reached;

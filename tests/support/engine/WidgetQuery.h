@@ -6,7 +6,15 @@
 
 #include "engine/objects/Component.h"
 
+namespace Engine {
+class Widget;
+}
+
 namespace Testing {
+
+/// Finds a point of the screen at which a press reaches this very widget, its middle if possible, or says why there is
+/// none.
+testing::AssertionResult AimAt(const Engine::Widget& widget, Engine::Vec2& screenPoint);
 
 /// The widget that a test means: by its object's name or the end of its path, or by a handle to it or its object.
 class WidgetQuery {
