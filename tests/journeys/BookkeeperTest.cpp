@@ -6,10 +6,10 @@
 
 #include "core/scenes/SceneController.h"
 #include "engine/device/Http.h"
-#include "journeys/Bookkeeper.h"
 #include "server/account/UserController.h"
 #include "server/payments/PriceHelper.h"
 #include "slots/engine/spin/FeatureRules.h"
+#include "support/Bookkeeper.h"
 #include "support/SlotFixture.h"
 #include "util/files/PlayerFiles.h"
 

@@ -10,11 +10,11 @@
 #include "engine/device/Http.h"
 #include "engine/draw/Screen.h"
 #include "engine/widgets/Button.h"
-#include "journeys/Bookkeeper.h"
 #include "lobby/shop/BuyItem.h"
 #include "lobby/shop/BuyMenuController.h"
 #include "server/account/UserController.h"
 #include "slots/view/bonus/SimpleWheelRotator.h"
+#include "support/Bookkeeper.h"
 #include "util/prefs/PlayerPrefsConst.h"
 #include "util/prefs/PlayerPrefsManager.h"
 

@@ -17,12 +17,12 @@
 #include "features/offers/BaseBonusOfferPopup.h"
 #include "features/offers/survey/FeedbackPopup.h"
 #include "features/offers/survey/FeedbackStep.h"
-#include "journeys/Bookkeeper.h"
 #include "lobby/freemode/FreemodeItem.h"
 #include "lobby/shop/BuyItem.h"
 #include "lobby/shop/BuyMenuController.h"
 #include "platform/desktop/DesktopRewardedAds.h"
 #include "server/account/UserController.h"
+#include "support/Bookkeeper.h"
 #include "support/SlotFixture.h"
 #include "util/collections/Contains.h"
 

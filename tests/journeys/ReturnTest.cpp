@@ -3,8 +3,8 @@
 
 #include "core/scenes/LoadScene.h"
 #include "engine/content/Resources.h"
-#include "journeys/Bookkeeper.h"
 #include "slot-sim/ReturnReport.h"
+#include "support/Bookkeeper.h"
 
 namespace Testing {
 namespace {

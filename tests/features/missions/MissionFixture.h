@@ -5,7 +5,7 @@
 #include "features/missions/MissionsManager.h"
 #include "features/missions/view/MissionCompletePopup.h"
 #include "server/account/UserController.h"
-#include "slots/control/FixtureMachine.h"
+#include "support/FixtureMachine.h"
 
 namespace Testing {
 

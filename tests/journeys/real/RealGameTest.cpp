@@ -7,10 +7,10 @@
 #include "engine/device/Files.h"
 #include "engine/widgets/ProgressBar.h"
 #include "features/missions/view/MissionView.h"
-#include "journeys/Diary.h"
 #include "journeys/real/RealGameFixture.h"
 #include "server/account/UserController.h"
 #include "slots/engine/SlotMainData.h"
+#include "support/Diary.h"
 #include "util/prefs/PlayerPrefsConst.h"
 #include "util/prefs/PlayerPrefsManager.h"
 

@@ -1,7 +1,7 @@
 #include "core/scenes/LoadScene.h"
 #include "engine/widgets/Button.h"
-#include "slots/control/FixtureMachine.h"
 #include "slots/view/hud/SlotUIController.h"
+#include "support/FixtureMachine.h"
 #include "util/text/StringUtils.h"
 
 namespace Testing {

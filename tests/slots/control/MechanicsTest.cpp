@@ -1,9 +1,9 @@
 #include "core/GameCore.h"
 #include "server/account/UserController.h"
-#include "slots/control/FixtureMachine.h"
 #include "slots/engine/mechanics/BlowIconsMechanic.h"
 #include "slots/engine/mechanics/ReelMapUtil.h"
 #include "slots/view/reels/SlotReelGroup.h"
+#include "support/FixtureMachine.h"
 
 namespace Testing {
 namespace {

@@ -8,9 +8,9 @@
 #include "lobby/popups/DisconnectPopup.h"
 #include "lobby/popups/ErrorPopup.h"
 #include "server/account/UserController.h"
-#include "slots/control/FixtureMachine.h"
 #include "slots/view/hud/AutospinController.h"
 #include "slots/view/hud/SlotUIController.h"
+#include "support/FixtureMachine.h"
 
 namespace Testing {
 namespace {

@@ -12,8 +12,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/reflect/Instantiate.h"
 #include "engine/text/Text.h"
-#include "journeys/Bookkeeper.h"
-#include "journeys/Diary.h"
 #include "server/account/UserController.h"
 #include "slot-sim/Simulator.h"
 #include "slots/view/bonus/meteor/Enemy.h"
@@ -24,6 +22,8 @@
 #include "slots/view/bonus/meteor/Projectile.h"
 #include "slots/view/bonus/meteor/Scenery.h"
 #include "slots/view/bonus/meteor/Wave.h"
+#include "support/Bookkeeper.h"
+#include "support/Diary.h"
 #include "support/MeteorPilot.h"
 #include "support/SlotFixture.h"
 

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "journeys/Diary.h"
+#include "support/Diary.h"
 #include "support/SlotFixture.h"
 
 namespace Core {

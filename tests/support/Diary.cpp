@@ -1,4 +1,4 @@
-#include "journeys/Diary.h"
+#include "support/Diary.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "journeys/Bookkeeper.h"
+#include "support/Bookkeeper.h"
 
 #include <algorithm>
 #include <span>
