@@ -36,4 +36,13 @@ Owned<T> Own(T* made, std::string_view action) {
     return Owned<T>(made);
 }
 
+/// Held to the end of a thread that SDL did not start: SDL keeps the text of a failure for each thread, and gives it
+/// back by itself only for its own threads.
+struct ThreadState {
+    ThreadState() = default;
+    ThreadState(const ThreadState&) = delete;
+    ThreadState& operator=(const ThreadState&) = delete;
+    ~ThreadState() { SDL_TLSCleanup(); }
+};
+
 }  // namespace Engine::Sdl

@@ -47,10 +47,7 @@ public:
         const std::scoped_lock lock(aheadLock_);
         if (ahead_.valid()) return;
         ahead_ = std::async(std::launch::async, [file = file_] {
-            // SDL keeps the text of a failure for each thread, which only SDL's own threads give back.
-            struct GiveBackSdlState {
-                ~GiveBackSdlState() { SDL_TLSCleanup(); }
-            } const atEnd;
+            const Sdl::ThreadState atEnd;
             return LevelsOf(file);
         });
     }

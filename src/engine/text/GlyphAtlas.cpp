@@ -275,10 +275,7 @@ void GlyphAtlas::AwaitPainting() {
 }
 
 void GlyphAtlas::Work() {
-    // SDL keeps the text of a failure for each thread, which only SDL's own threads give back.
-    struct GiveBackSdlState {
-        ~GiveBackSdlState() { SDL_TLSCleanup(); }
-    } const atEnd;
+    const Sdl::ThreadState atEnd;
     std::unique_lock lock(jobsLock_);
     while (true) {
         const auto next = [&] { return std::ranges::find_if(jobs_, [](const Job& job) { return !job.IsBegun; }); };

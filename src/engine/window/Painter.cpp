@@ -29,11 +29,9 @@ void KeepDriverLoaded() {
     for (const std::string& library : libraries) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
-/// On a thread of its own. SDL keeps the text of a failure for each thread, which only SDL's own threads give back.
+/// On a thread of its own.
 std::vector<Bitmap> Decode(const Image* image) {
-    struct GiveBackSdlState {
-        ~GiveBackSdlState() { SDL_TLSCleanup(); }
-    } const atEnd;
+    const Sdl::ThreadState atEnd;
     return image->Levels();
 }
 
