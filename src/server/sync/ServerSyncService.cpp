@@ -165,7 +165,7 @@ void ServerSyncService::EndUpdate(const Model& model, const Callbacks& callbacks
 std::function<void()> ServerSyncService::StoreNotice(const Model& model) {
     std::erase_if(storeWatches_, [](const auto& watch) { return watch->OnStored.IsEmpty(); });
     auto watches = storeWatches_;
-    std::erase_if(watches, [&](const auto& watch) { return watch->Model != model; });
+    std::erase_if(watches, [&](const auto& watch) { return watch->Model.lock() != model; });
     return [watches] {
         for (const auto& watch : watches) Engine::Guarded("update stored", std::exchange(watch->OnStored, {}));
     };

@@ -57,8 +57,9 @@ private:
         Callbacks Waiting;
     };
 
+    /// Does not hold its model: a model holds what its last update will tell, which holds the watches.
     struct StoreWatch {
-        ServerSyncService::Model Model;
+        std::weak_ptr<SyncModel> Model;
         Callback<void()> OnStored;  // empty once it has run
     };
 
